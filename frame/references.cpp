@@ -1,0 +1,14 @@
+#include "frame/references.h"
+
+namespace zeb {
+
+com_ptr<IItemRef> make_item_ref(std::u16string_view name, ItemKind kind)
+{
+    auto ref = create_instance<IItemRef>(clsid::ItemRef);
+    bstr text(name);
+    LONG code = static_cast<LONG>(kind);
+    check(ref->Init(text.address(), &code));
+    return ref;
+}
+
+}  // namespace zeb

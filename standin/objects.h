@@ -1,0 +1,676 @@
+// The stand-in host's classes: every attribute, list and entry class the plug-in
+// creates, the item records and the two context objects. Each stores what is put on
+// it, so that tests and the demo host can read back what a request built.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "com/variant.h"
+#include "standin/format.h"
+#include "standin/host.h"
+
+namespace zeb::standin {
+
+using json = nlohmann::ordered_json;
+
+std::string kind_name(LONG kind);
+
+// Objects that the dump shows as part of an item.
+class Dumpable {
+public:
+    virtual ~Dumpable() = default;
+    virtual json to_json() const = 0;
+};
+
+// The object behind an interface pointer, if it is a stand-in object of class T.
+template <class T>
+T* object_of(IUnknown* p) noexcept
+{
+    return dynamic_cast<T*>(HostObject::of(p));
+}
+
+json dump(const HostObject* object);
+
+class ItemRef final : public host_object<ItemRef, IItemRef> {
+public:
+    explicit ItemRef(Host& host) : host_object(host, "ItemRef") {}
+    HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Kind(LONG* kind) noexcept override;
+    HRESULT STDMETHODCALLTYPE Init(BSTR* name, LONG* kind) noexcept override;
+    std::string describe() const override;
+
+    std::u16string name;
+    LONG kind = -1;
+};
+
+class ReferenceList final : public host_object<ReferenceList, IReferenceList>, public Dumpable {
+public:
+    explicit ReferenceList(Host& host) : host_object(host, "ReferenceList") {}
+    HRESULT STDMETHODCALLTYPE Add(IItemRef** item, LONG* before, LONG* after) noexcept override;
+    json to_json() const override;
+
+    std::vector<ItemRef*> entries;
+};
+
+class AttrsObject;
+
+// The kind-neutral record of one attribute object, made with it.
+class ModelItem final : public host_object<ModelItem, IModelItem> {
+public:
+    ModelItem(Host& host, AttrsObject& owner) : host_object(host, "ModelItem"), attrs(owner) {}
+    HRESULT STDMETHODCALLTYPE get_ItemRef(IDispatch** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_VarAttrs(IDispatch** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_ArrayAttrs(IDispatch** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_CollectionAttrs(IDispatch** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_MethodAttrs(IDispatch** result) noexcept override;
+    std::string describe() const override;
+
+    AttrsObject& attrs;
+
+private:
+    HRESULT attrs_of_kind(const char* name, ItemKind kind, IDispatch** result) noexcept;
+};
+
+// What every attribute object shares: its item reference, its record, and whether the
+// host has had it built for a reference.
+class AttrsObject : public Dumpable {
+public:
+    AttrsObject(ItemKind kind, const char* interface_name) : m_kind(kind), m_interface(interface_name) {}
+    ItemKind kind() const noexcept { return m_kind; }
+    const char* interface_name() const noexcept { return m_interface; }
+    virtual HostObject& self() = 0;
+    virtual IDispatch* dispatch() = 0;
+    std::u16string name() const { return item_ref != nullptr ? item_ref->name : u""; }
+
+    ItemRef* item_ref = nullptr;
+    ModelItem* model_item = nullptr;
+    bool built = false;
+
+private:
+    ItemKind m_kind;
+    const char* m_interface;
+};
+
+template <class Self, class I>
+class attrs_object : public host_object<Self, I>, public AttrsObject {
+public:
+    attrs_object(Host& host, const char* class_name, ItemKind kind, const char* interface)
+        : host_object<Self, I>(host, class_name), AttrsObject(kind, interface)
+    {
+        model_item = &host.template make<ModelItem>(*this);
+    }
+
+    HRESULT STDMETHODCALLTYPE putref_ItemRef(IItemRef** ref) noexcept override
+    {
+        return this->op(name_of("putref_ItemRef"), {object_arg(ref)},
+                        [&] { item_ref = ref != nullptr ? object_of<ItemRef>(*ref) : nullptr; });
+    }
+    HRESULT STDMETHODCALLTYPE get_ModelItem(IModelItem** result) noexcept override
+    {
+        return this->get(name_of("get_ModelItem"), result, [&] { return model_item->template ref<IModelItem>(); });
+    }
+
+    HostObject& self() override { return *this; }
+    IDispatch* dispatch() override { return static_cast<I*>(static_cast<Self*>(this)); }
+    std::string describe() const override { return this->class_name() + "(" + quote_text(name()) + ")"; }
+
+protected:
+    std::string name_of(const char* operation) const { return std::string(interface_name()) + "." + operation; }
+};
+
+// --- variables ---
+
+class ClassFlags final : public host_object<ClassFlags, IClassFlags> {
+public:
+    explicit ClassFlags(Host& host) : host_object(host, "ClassFlags") {}
+    HRESULT STDMETHODCALLTYPE put_Flag(LONG* index, VARIANT_BOOL value) noexcept override;
+    json to_json() const;
+
+    std::array<bool, 13> flags{};
+};
+
+class EnumEntry final : public host_object<EnumEntry, IEnumEntry>, public Dumpable {
+public:
+    explicit EnumEntry(Host& host) : host_object(host, "EnumEntry") {}
+    HRESULT STDMETHODCALLTYPE put_Value(LONG value) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Description(BSTR* text) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Description(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
+    json to_json() const override;
+
+    std::optional<LONG> value;
+    std::optional<std::u16string> description;
+    std::optional<std::u16string> help;
+};
+
+class OutputClass final : public host_object<OutputClass, IOutputClass>, public Dumpable {
+public:
+    explicit OutputClass(Host& host) : host_object(host, "OutputClass") {}
+    HRESULT STDMETHODCALLTYPE put_Flag(LONG* index, VARIANT_BOOL value) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Kind(LONG kind) noexcept override;
+    json to_json() const override;
+
+    std::optional<LONG> kind;
+    std::array<std::optional<bool>, 2> flags{};
+};
+
+class OutputClassList final : public host_object<OutputClassList, IOutputClassList>, public Dumpable {
+public:
+    explicit OutputClassList(Host& host) : host_object(host, "OutputClassList") {}
+    HRESULT STDMETHODCALLTYPE Add(IOutputClass** item) noexcept override;
+    json to_json() const override;
+
+    std::vector<OutputClass*> entries;
+};
+
+class StatusClasses final : public host_object<StatusClasses, IStatusClasses>, public Dumpable {
+public:
+    explicit StatusClasses(Host& host) : host_object(host, "StatusClasses") {}
+    HRESULT STDMETHODCALLTYPE get_OutputClasses(IOutputClassList** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_OutputClasses(IOutputClassList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Flag(LONG* index, VARIANT_BOOL value) noexcept override;
+    json to_json() const override;
+
+    OutputClassList* output_classes = nullptr;
+    std::vector<LONG> flags;  // indexes put True, in the order put
+};
+
+class BitEnumEntry final : public host_object<BitEnumEntry, IBitEnumEntry>, public Dumpable {
+public:
+    explicit BitEnumEntry(Host& host) : host_object(host, "BitEnumEntry") {}
+    HRESULT STDMETHODCALLTYPE put_Mask(LONG mask) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Description(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_ClassFlags(IClassFlags* flags) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_StatusClasses(IStatusClasses** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_StatusClasses(IStatusClasses* classes) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_Action(IItemRef* action) noexcept override;
+    json to_json() const override;
+
+    std::optional<LONG> mask;
+    std::optional<std::u16string> description;
+    std::optional<std::u16string> help;
+    HostObject* class_flags = nullptr;
+    StatusClasses* status_classes = nullptr;
+    ItemRef* action = nullptr;
+};
+
+class IndexValueList final : public host_object<IndexValueList, IIndexValueList>, public Dumpable {
+public:
+    explicit IndexValueList(Host& host) : host_object(host, "IndexValueList") {}
+    HRESULT STDMETHODCALLTYPE Add(VARIANT* value) noexcept override;
+    json to_json() const override;
+
+    std::vector<variant> values;
+};
+
+class ArrayAttrs;
+
+class VarType final : public host_object<VarType, IVarType>, public Dumpable {
+public:
+    explicit VarType(Host& host) : host_object(host, "VarType") {}
+    HRESULT STDMETHODCALLTYPE put_Kind(LONG* kind) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Size(SHORT* size) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_HighestRangeIndex(SHORT* index) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_MinValue(LONG* range_index, VARIANT* value) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_MaxValue(LONG* range_index, VARIANT* value) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_ScalingFactor(VARIANT* factor) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_DisplayFormat(BSTR* format) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_EditFormat(BSTR* format) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_HighestEnumValue(LONG* value) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_HighestBitMask(LONG* mask) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetEnumEntry(LONG value, IDispatch** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE AddEnumEntry(LONG value, IEnumEntry** entry) noexcept override;
+    HRESULT STDMETHODCALLTYPE AddBitEnumEntry(LONG mask, IBitEnumEntry** entry) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_IndexArray(IArrayAttrs** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_IndexArray(IDispatch** array) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_IndexValues(IIndexValueList** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_IndexValues(IIndexValueList** list) noexcept override;
+    json to_json() const override;
+
+    std::optional<LONG> kind;
+    std::optional<SHORT> size;
+    std::optional<SHORT> highest_range_index;
+    std::vector<std::pair<LONG, variant>> min_values;
+    std::vector<std::pair<LONG, variant>> max_values;
+    std::optional<variant> scaling_factor;
+    std::optional<std::u16string> display_format;
+    std::optional<std::u16string> edit_format;
+    std::optional<LONG> highest_enum_value;
+    std::optional<LONG> highest_bit_mask;
+    std::vector<std::pair<LONG, EnumEntry*>> entries;
+    std::vector<std::pair<LONG, BitEnumEntry*>> bits;
+    ArrayAttrs* index_array = nullptr;
+    IndexValueList* index_values = nullptr;
+};
+
+class VarAttrs final : public attrs_object<VarAttrs, IVarAttrs> {
+public:
+    explicit VarAttrs(Host& host);
+    HRESULT STDMETHODCALLTYPE get_ClassFlags(IClassFlags** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_ConstantUnit(BSTR unit) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Label(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_EditActions(IReferenceList* actions) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Type(IVarType** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_Type(IVarType* type) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Handling(LONG* index, VARIANT_BOOL value) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Value(VARIANT* result) noexcept override;
+    json to_json() const override;
+
+    ClassFlags& class_flags;
+    VarType* type;
+    std::optional<std::u16string> label;
+    std::optional<std::u16string> help;
+    std::optional<std::u16string> constant_unit;
+    std::array<std::optional<bool>, 2> handling{};
+    ReferenceList* edit_actions = nullptr;
+    variant value;  // the current value, as a test sets it
+};
+
+// --- commands ---
+
+class DataItem final : public host_object<DataItem, IDataItem>, public Dumpable {
+public:
+    explicit DataItem(Host& host) : host_object(host, "DataItem") {}
+    HRESULT STDMETHODCALLTYPE put_Kind(LONG* kind) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Value(VARIANT value) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_Reference(IItemRef** ref) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Mask(LONG mask) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_InfoQualifier(VARIANT_BOOL value) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_IndexQualifier(VARIANT_BOOL value) noexcept override;
+    json to_json() const override;
+
+    std::optional<LONG> kind;
+    std::optional<variant> value;
+    bool reference_put = false;
+    ItemRef* reference = nullptr;
+    std::optional<LONG> mask;
+    std::optional<bool> info;
+    std::optional<bool> index;
+};
+
+class DataItemList final : public host_object<DataItemList, IDataItemList>, public Dumpable {
+public:
+    explicit DataItemList(Host& host) : host_object(host, "DataItemList") {}
+    HRESULT STDMETHODCALLTYPE Add(IDataItem** item, LONG* before, LONG* after) noexcept override;
+    json to_json() const override;
+
+    std::vector<DataItem*> entries;
+};
+
+class Transaction final : public host_object<Transaction, ITransaction>, public Dumpable {
+public:
+    explicit Transaction(Host& host);
+    HRESULT STDMETHODCALLTYPE put_Number(LONG number) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_Request(IDataItemList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_Reply(IDataItemList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Request(IDataItemList** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Reply(IDataItemList** result) noexcept override;
+    json to_json() const override;
+
+    std::optional<LONG> number;
+    DataItemList* request;
+    DataItemList* reply;
+};
+
+class TransactionList final : public host_object<TransactionList, ITransactionList>, public Dumpable {
+public:
+    explicit TransactionList(Host& host) : host_object(host, "TransactionList") {}
+    HRESULT STDMETHODCALLTYPE Add(ITransaction** item) noexcept override;
+    json to_json() const override;
+
+    std::vector<Transaction*> entries;
+};
+
+class ResponseCode final : public host_object<ResponseCode, IResponseCode>, public Dumpable {
+public:
+    explicit ResponseCode(Host& host) : host_object(host, "ResponseCode") {}
+    HRESULT STDMETHODCALLTYPE put_Value(LONG value) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Kind(LONG kind) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Description(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
+    json to_json() const override;
+
+    std::optional<LONG> value;
+    std::optional<LONG> kind;
+    std::optional<std::u16string> description;
+    std::optional<std::u16string> help;
+};
+
+class ResponseCodeList final : public host_object<ResponseCodeList, IResponseCodeList>, public Dumpable {
+public:
+    explicit ResponseCodeList(Host& host) : host_object(host, "ResponseCodeList") {}
+    HRESULT STDMETHODCALLTYPE Add(IResponseCode** item) noexcept override;
+    json to_json() const override;
+
+    std::vector<ResponseCode*> entries;
+};
+
+class CmdAttrs final : public attrs_object<CmdAttrs, ICmdAttrs> {
+public:
+    explicit CmdAttrs(Host& host);
+    HRESULT STDMETHODCALLTYPE put_Number(LONG number) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Operation(LONG operation) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Transactions(ITransactionList** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_ResponseCodes(IResponseCodeList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_ResponseCodes(IResponseCodeList** result) noexcept override;
+    json to_json() const override;
+
+    std::optional<LONG> number;
+    std::optional<LONG> operation;
+    TransactionList& transactions;
+    ResponseCodeList* response_codes;
+};
+
+// --- menus, edit display, relations, arrays, collection ---
+
+class MenuItem final : public host_object<MenuItem, IMenuItem>, public Dumpable {
+public:
+    explicit MenuItem(Host& host) : host_object(host, "MenuItem") {}
+    HRESULT STDMETHODCALLTYPE putref_Reference(IItemRef* ref) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Qualifier(LONG* index, VARIANT_BOOL value) noexcept override;
+    json to_json() const override;
+
+    bool reference_put = false;
+    ItemRef* reference = nullptr;
+    std::vector<LONG> qualifiers;  // indexes put True, in the order put
+};
+
+class MenuItemList final : public host_object<MenuItemList, IMenuItemList>, public Dumpable {
+public:
+    explicit MenuItemList(Host& host) : host_object(host, "MenuItemList") {}
+    HRESULT STDMETHODCALLTYPE Add(IMenuItem** item, LONG* before, LONG* after) noexcept override;
+    json to_json() const override;
+
+    std::vector<MenuItem*> entries;
+};
+
+class MenuAttrs final : public attrs_object<MenuAttrs, IMenuAttrs> {
+public:
+    explicit MenuAttrs(Host& host);
+    HRESULT STDMETHODCALLTYPE put_Label(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_Items(IMenuItemList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Items(IMenuItemList** result) noexcept override;
+    json to_json() const override;
+
+    std::optional<std::u16string> label;
+    MenuItemList* items;
+};
+
+class EditDisplayItem final : public host_object<EditDisplayItem, IEditDisplayItem>, public Dumpable {
+public:
+    explicit EditDisplayItem(Host& host) : host_object(host, "EditDisplayItem") {}
+    HRESULT STDMETHODCALLTYPE putref_Reference(IItemRef* ref) noexcept override;
+    json to_json() const override;
+
+    bool reference_put = false;
+    ItemRef* reference = nullptr;
+};
+
+class EditDisplayItemList final : public host_object<EditDisplayItemList, IEditDisplayItemList>, public Dumpable {
+public:
+    explicit EditDisplayItemList(Host& host) : host_object(host, "EditDisplayItemList") {}
+    HRESULT STDMETHODCALLTYPE Add(IEditDisplayItem** item, LONG* before, LONG* after) noexcept override;
+    json to_json() const override;
+
+    std::vector<EditDisplayItem*> entries;
+};
+
+class EditDisplayAttrs final : public attrs_object<EditDisplayAttrs, IEditDisplayAttrs> {
+public:
+    explicit EditDisplayAttrs(Host& host);
+    HRESULT STDMETHODCALLTYPE put_Label(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_DisplayItems(IEditDisplayItemList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_DisplayItems(IEditDisplayItemList** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_EditItems(IEditDisplayItemList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_EditItems(IEditDisplayItemList** result) noexcept override;
+    json to_json() const override;
+
+    std::optional<std::u16string> label;
+    EditDisplayItemList* display_items;
+    EditDisplayItemList* edit_items;
+};
+
+class MethodAttrs final : public attrs_object<MethodAttrs, IMethodAttrs> {
+public:
+    explicit MethodAttrs(Host& host) : attrs_object(host, "MethodAttrs", ItemKind::METHOD, "IMethodAttrs") {}
+    HRESULT STDMETHODCALLTYPE put_Label(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
+    json to_json() const override;
+
+    std::optional<std::u16string> label;
+    std::optional<std::u16string> help;
+};
+
+class RelationRefList final : public host_object<RelationRefList, IRelationRefList>, public Dumpable {
+public:
+    explicit RelationRefList(Host& host) : host_object(host, "RelationRefList") {}
+    HRESULT STDMETHODCALLTYPE Add(IItemRef** item) noexcept override;
+    json to_json() const override;
+
+    std::vector<ItemRef*> entries;
+};
+
+class RefreshSpecifier final : public attrs_object<RefreshSpecifier, IRefreshSpecifier> {
+public:
+    explicit RefreshSpecifier(Host& host);
+    HRESULT STDMETHODCALLTYPE putref_Dependents(IRelationRefList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Dependents(IRelationRefList** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_Sources(IRelationRefList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Sources(IRelationRefList** result) noexcept override;
+    json to_json() const override;
+
+    RelationRefList* dependents;
+    RelationRefList* sources;
+};
+
+class UnitSpecifier final : public attrs_object<UnitSpecifier, IUnitSpecifier> {
+public:
+    explicit UnitSpecifier(Host& host);
+    HRESULT STDMETHODCALLTYPE putref_UnitVar(IItemRef** ref) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_Dependents(IRelationRefList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Dependents(IRelationRefList** result) noexcept override;
+    json to_json() const override;
+
+    bool unit_var_put = false;
+    ItemRef* unit_var = nullptr;
+    RelationRefList* dependents;
+};
+
+class WriteAsOneItem final : public host_object<WriteAsOneItem, IWriteAsOneItem>, public Dumpable {
+public:
+    explicit WriteAsOneItem(Host& host) : host_object(host, "WriteAsOneItem") {}
+    HRESULT STDMETHODCALLTYPE putref_Reference(IItemRef* ref) noexcept override;
+    json to_json() const override;
+
+    bool reference_put = false;
+    ItemRef* reference = nullptr;
+};
+
+class WriteAsOneItemList final : public host_object<WriteAsOneItemList, IWriteAsOneItemList>, public Dumpable {
+public:
+    explicit WriteAsOneItemList(Host& host) : host_object(host, "WriteAsOneItemList") {}
+    HRESULT STDMETHODCALLTYPE Add(IWriteAsOneItem** item, LONG* before, LONG* after) noexcept override;
+    json to_json() const override;
+
+    std::vector<WriteAsOneItem*> entries;
+};
+
+class WriteAsOneSpecifier final : public attrs_object<WriteAsOneSpecifier, IWriteAsOneSpecifier> {
+public:
+    explicit WriteAsOneSpecifier(Host& host);
+    HRESULT STDMETHODCALLTYPE putref_Items(IWriteAsOneItemList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Items(IWriteAsOneItemList** result) noexcept override;
+    json to_json() const override;
+
+    WriteAsOneItemList* items;
+};
+
+class ArrayElement final : public host_object<ArrayElement, IArrayElement>, public Dumpable {
+public:
+    explicit ArrayElement(Host& host) : host_object(host, "ArrayElement") {}
+    HRESULT STDMETHODCALLTYPE get_Index(SHORT* index) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Index(SHORT index) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_Reference(IItemRef* ref) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Description(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
+    json to_json() const override;
+
+    SHORT index = 0;
+    ItemRef* reference = nullptr;
+    std::optional<std::u16string> description;
+    std::optional<std::u16string> help;
+};
+
+class ArrayElementList final : public host_object<ArrayElementList, IArrayElementList>, public Dumpable {
+public:
+    explicit ArrayElementList(Host& host) : host_object(host, "ArrayElementList") {}
+    HRESULT STDMETHODCALLTYPE Add(IArrayElement** item, LONG* before, LONG* after) noexcept override;
+    HRESULT STDMETHODCALLTYPE get__NewEnum(IUnknown** result) noexcept override;
+    json to_json() const override;
+
+    std::vector<ArrayElement*> entries;
+};
+
+class ArrayAttrs final : public attrs_object<ArrayAttrs, IArrayAttrs> {
+public:
+    explicit ArrayAttrs(Host& host);
+    HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_Elements(IArrayElementList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Elements(IArrayElementList** result) noexcept override;
+    json to_json() const override;
+
+    std::optional<std::u16string> help;
+    ArrayElementList* elements;
+};
+
+class CollectionMember final : public host_object<CollectionMember, ICollectionMember>, public Dumpable {
+public:
+    explicit CollectionMember(Host& host) : host_object(host, "CollectionMember") {}
+    HRESULT STDMETHODCALLTYPE put_Name(BSTR name) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_Reference(IItemRef* ref) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Description(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
+    json to_json() const override;
+
+    std::u16string name;
+    ItemRef* reference = nullptr;
+    std::optional<std::u16string> description;
+    std::optional<std::u16string> help;
+};
+
+class CollectionMemberList final : public host_object<CollectionMemberList, ICollectionMemberList>, public Dumpable {
+public:
+    explicit CollectionMemberList(Host& host) : host_object(host, "CollectionMemberList") {}
+    HRESULT STDMETHODCALLTYPE Add(ICollectionMember** item) noexcept override;
+    json to_json() const override;
+
+    std::vector<CollectionMember*> entries;
+};
+
+class CollectionAttrs final : public attrs_object<CollectionAttrs, ICollectionAttrs> {
+public:
+    explicit CollectionAttrs(Host& host);
+    HRESULT STDMETHODCALLTYPE put_Label(BSTR text) noexcept override;
+    HRESULT STDMETHODCALLTYPE putref_Members(ICollectionMemberList* list) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Members(ICollectionMemberList** result) noexcept override;
+    json to_json() const override;
+
+    std::optional<std::u16string> label;
+    CollectionMemberList* members;
+};
+
+// --- the host's own objects ---
+
+class ItemCollection final : public host_object<ItemCollection, IItemCollection> {
+public:
+    explicit ItemCollection(Host& host) : host_object(host, "ItemCollection") {}
+    HRESULT STDMETHODCALLTYPE Lookup(IItemRef** ref, IDispatch** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE Add(IModelItem** item) noexcept override;
+
+    // The first registered item with this name and kind.
+    AttrsObject* find(std::u16string_view name, LONG kind) const;
+
+    std::vector<ModelItem*> entries;
+};
+
+class Diagnostics final : public host_object<Diagnostics, IDiagnostics> {
+public:
+    explicit Diagnostics(Host& host) : host_object(host, "Diagnostics") {}
+    HRESULT STDMETHODCALLTYPE Report(BSTR* text) noexcept override;
+};
+
+class Kernel final : public host_object<Kernel, IKernel> {
+public:
+    explicit Kernel(Host& host) : host_object(host, "Kernel") {}
+    HRESULT STDMETHODCALLTYPE GetVarAttrs(IItemRef** ref, IDispatch** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetArrayAttrs(IItemRef** ref, IDispatch** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetArrayElement(IDispatch** array, VARIANT* index, IDispatch** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetCollectionMember(IDispatch** collection, VARIANT* member,
+                                                  IDispatch** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetMethodAttrs(IItemRef** ref, IDispatch** result) noexcept override;
+
+    // The registered item named by `ref`, built through the plug-in the first time it
+    // is asked for, so that what other items copy from it is real.
+    AttrsObject* resolve(IItemRef* ref, ItemKind kind);
+
+private:
+    HRESULT get_attrs(const char* name, IItemRef** ref, ItemKind kind, IDispatch** result) noexcept;
+};
+
+class ComponentModel final : public host_object<ComponentModel, IComponentModel> {
+public:
+    ComponentModel(Host& host, ItemCollection& items, Diagnostics& diagnostics)
+        : host_object(host, "ComponentModel"), m_items(items), m_diagnostics(diagnostics)
+    {
+    }
+    HRESULT STDMETHODCALLTYPE get_Items(IItemCollection** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_Diagnostics(IDiagnostics** result) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetBuiltins(IModelItem** method, BSTR* name, IDispatch** result) noexcept override;
+
+private:
+    ItemCollection& m_items;
+    Diagnostics& m_diagnostics;
+};
+
+// The automation runtime's keyed collection: items kept in order under optional keys.
+class KeyedCollection final : public host_object<KeyedCollection, IKeyedCollection> {
+public:
+    explicit KeyedCollection(Host& host) : host_object(host, "Collection") {}
+    HRESULT STDMETHODCALLTYPE Item(VARIANT* index, VARIANT* result) noexcept override;
+    HRESULT STDMETHODCALLTYPE Add(VARIANT* item, VARIANT* key, VARIANT* before, VARIANT* after) noexcept override;
+    HRESULT STDMETHODCALLTYPE Count(LONG* result) noexcept override;
+    HRESULT STDMETHODCALLTYPE Remove(VARIANT* index) noexcept override;
+    HRESULT STDMETHODCALLTYPE _NewEnum(IUnknown** result) noexcept override;
+
+    struct Entry {
+        std::u16string key;
+        variant item;
+    };
+    std::vector<Entry> entries;
+
+private:
+    std::optional<std::size_t> position(const VARIANT* index) const;
+};
+
+// The standard enumeration over a snapshot of a list.
+class Enumerator final : public host_object<Enumerator, IEnumVARIANT> {
+public:
+    Enumerator(Host& host, std::vector<variant> items) : host_object(host, "Enumerator"), m_items(std::move(items)) {}
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* items, ULONG* fetched) noexcept override;
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) noexcept override;
+    HRESULT STDMETHODCALLTYPE Reset() noexcept override;
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** result) noexcept override;
+
+private:
+    std::vector<variant> m_items;
+    std::size_t m_next = 0;
+};
+
+}  // namespace zeb::standin

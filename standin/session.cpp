@@ -1,0 +1,123 @@
+#include "standin/session.h"
+
+#include <cstdio>
+
+namespace zeb::standin {
+
+std::string hresult_text(HRESULT hr)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(hr));
+    return text;
+}
+
+Session::Session(com_ptr<IDDDataModel> plugin_)
+    : plugin(std::move(plugin_)), command_list(host.make<ReferenceList>()), relation_list(host.make<ReferenceList>())
+{
+    host.attach(plugin);
+}
+
+HRESULT Session::init(Init operation)
+{
+    auto model = host.model().ref<IComponentModel>();
+    auto commands = command_list.ref<IReferenceList>();
+    auto relations = relation_list.ref<IReferenceList>();
+    return (plugin.get()->*operation)(model.get(), commands.get(), relations.get());
+}
+
+HRESULT Session::init_all()
+{
+    for (Init operation : {&IDDDataModel::InitVariables, &IDDDataModel::InitCommands, &IDDDataModel::InitCollections,
+                           &IDDDataModel::InitMenus, &IDDDataModel::InitEditDisplays, &IDDDataModel::InitMethods,
+                           &IDDDataModel::InitRelations, &IDDDataModel::InitArrays}) {
+        const HRESULT hr = init(operation);
+        if (FAILED(hr)) {
+            return hr;
+        }
+    }
+    return S_OK;
+}
+
+AttrsObject* Session::find(std::u16string_view name) const
+{
+    for (ModelItem* item : host.items().entries) {
+        if (item->attrs.name() == name) {
+            return &item->attrs;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+template <class I>
+HRESULT compute_as(Session& session, AttrsObject& item,
+                   HRESULT (STDMETHODCALLTYPE IDDDataModel::*operation)(IKernel*, IComponentModel*, BSTR*, I**, I**))
+{
+    auto kernel = session.host.kernel().ref<IKernel>();
+    auto model = session.host.model().ref<IComponentModel>();
+    auto obj = com_ptr<I>::copy_from(static_cast<I*>(item.dispatch()));
+    bstr name(item.name());
+    com_ptr<I> result;
+    return (session.plugin.get()->*operation)(kernel.get(), model.get(), name.address(), obj.address(), result.put());
+}
+
+}  // namespace
+
+HRESULT Session::compute(AttrsObject& item)
+{
+    item.built = true;
+    switch (item.kind()) {
+        case ItemKind::VARIABLE:
+            return compute_as<IVarAttrs>(*this, item, &IDDDataModel::ComputeVarAttrs);
+        case ItemKind::COMMAND:
+            return compute_as<ICmdAttrs>(*this, item, &IDDDataModel::ComputeCmdAttrs);
+        case ItemKind::MENU:
+            return compute_as<IMenuAttrs>(*this, item, &IDDDataModel::ComputeMenuAttrs);
+        case ItemKind::EDIT_DISPLAY:
+            return compute_as<IEditDisplayAttrs>(*this, item, &IDDDataModel::ComputeEditDisplayAttrs);
+        case ItemKind::METHOD:
+            return compute_as<IMethodAttrs>(*this, item, &IDDDataModel::ComputeMethodAttrs);
+        case ItemKind::REFRESH:
+            return compute_as<IRefreshSpecifier>(*this, item, &IDDDataModel::ComputeRefreshSpecifier);
+        case ItemKind::UNIT:
+            return compute_as<IUnitSpecifier>(*this, item, &IDDDataModel::ComputeUnitSpecifier);
+        case ItemKind::WRITE_AS_ONE:
+            return compute_as<IWriteAsOneSpecifier>(*this, item, &IDDDataModel::ComputeWriteAsOneSpecifier);
+        case ItemKind::ARRAY:
+            return compute_as<IArrayAttrs>(*this, item, &IDDDataModel::ComputeArrayAttrs);
+        case ItemKind::COLLECTION:
+            return compute_as<ICollectionAttrs>(*this, item, &IDDDataModel::ComputeCollectionAttrs);
+    }
+    return E_INVALIDARG;
+}
+
+json Session::dump_item(AttrsObject& item, HRESULT result) const
+{
+    json out = {{"name", to_utf8(item.name())}, {"kind", kind_name(static_cast<LONG>(item.kind()))}};
+    if (FAILED(result)) {
+        out["error"] = hresult_text(result);
+    } else {
+        out["attrs"] = item.to_json();
+    }
+    return out;
+}
+
+json Session::dump_all()
+{
+    std::vector<std::pair<AttrsObject*, HRESULT>> results;
+    for (ModelItem* entry : host.items().entries) {
+        results.emplace_back(&entry->attrs, compute(entry->attrs));
+    }
+    json items = json::array();
+    for (auto& [item, result] : results) {
+        items.push_back(dump_item(*item, result));
+    }
+    json diagnostics = json::array();
+    for (const auto& text : host.diagnostics()) {
+        diagnostics.push_back(to_utf8(text));
+    }
+    return {{"items", items}, {"diagnostics", diagnostics}};
+}
+
+}  // namespace zeb::standin

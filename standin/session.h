@@ -1,0 +1,38 @@
+// A host session: the stand-in host with a plug-in attached, the two lists the host
+// hands to registration, and requests by item name as a real host makes them.
+#pragma once
+
+#include <string_view>
+
+#include "standin/objects.h"
+
+namespace zeb::standin {
+
+class Session {
+public:
+    explicit Session(com_ptr<IDDDataModel> plugin);
+
+    Host host;
+    com_ptr<IDDDataModel> plugin;
+    ReferenceList& command_list;
+    ReferenceList& relation_list;
+
+    // The eight Init operations in the interface's order; the first failure ends it.
+    HRESULT init_all();
+    // One Init operation with the session's model and lists.
+    using Init = HRESULT (STDMETHODCALLTYPE IDDDataModel::*)(IComponentModel*, IReferenceList*, IReferenceList*);
+    HRESULT init(Init operation);
+
+    // The first registered item with this name, of any kind.
+    AttrsObject* find(std::u16string_view name) const;
+    // The Compute operation of the item's kind for the item's own name.
+    HRESULT compute(AttrsObject& item);
+    // The item's attributes as the host holds them, or the failure's code.
+    json dump_item(AttrsObject& item, HRESULT result) const;
+    // Builds every registered item and dumps them all, with the diagnostics posted.
+    json dump_all();
+};
+
+std::string hresult_text(HRESULT hr);
+
+}  // namespace zeb::standin

@@ -1,0 +1,173 @@
+// The demo host: loads the plug-in module as a host does, prints its identity answers,
+// registers every item and prints what the plug-in builds for one item or for all.
+#include <cstdio>
+#include <iostream>
+#include <map>
+
+#include <CLI/CLI.hpp>
+
+#include "frame/server.h"
+#include "standin/module_loader.h"
+#include "standin/session.h"
+
+using namespace zeb;
+using namespace zeb::standin;
+
+namespace {
+
+// Readable text of a dump: one "key: value" per line, nested by indentation.
+void print_text(const json& value, int indent, std::ostream& out)
+{
+    const std::string pad(static_cast<std::size_t>(indent), ' ');
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+            if (item.is_structured() && !item.empty()) {
+                out << pad << key << ":\n";
+                print_text(item, indent + 2, out);
+            } else {
+                out << pad << key << ": " << (item.is_string() ? item.get<std::string>() : item.dump()) << "\n";
+            }
+        }
+    } else if (value.is_array()) {
+        for (const auto& item : value) {
+            if (item.is_structured()) {
+                out << pad << "-\n";
+                print_text(item, indent + 2, out);
+            } else {
+                out << pad << "- " << (item.is_string() ? item.get<std::string>() : item.dump()) << "\n";
+            }
+        }
+    } else {
+        out << pad << value.dump() << "\n";
+    }
+}
+
+json identity(IKernelInformation& info)
+{
+    auto text = [](HRESULT hr, bstr& value) -> json {
+        if (FAILED(hr)) {
+            return {{"error", hresult_text(hr)}};
+        }
+        return value.get() == nullptr ? json(nullptr) : json(to_utf8(value.view()));
+    };
+    auto picture = [](HRESULT hr, com_ptr<IPictureDisp>& value) -> json {
+        if (FAILED(hr)) {
+            return {{"error", hresult_text(hr)}};
+        }
+        com_ptr<IPicture> pic;
+        if (!value || FAILED(value.get()->QueryInterface(iid_of<IPicture>, pic.put_void()))) {
+            return "picture";
+        }
+        OLE_XSIZE_HIMETRIC width = 0;
+        OLE_YSIZE_HIMETRIC height = 0;
+        pic->get_Width(&width);
+        pic->get_Height(&height);
+        return {{"widthHimetric", width}, {"heightHimetric", height}};
+    };
+    json out;
+    bstr value;
+    com_ptr<IPictureDisp> icon;
+    out["ManufacturerIcon"] = picture(info.get_ManufacturerIcon(icon.put()), icon);
+    out["ManufacturerName"] = text(info.get_ManufacturerName(value.put()), value);
+    out["DeviceIcon"] = picture(info.get_DeviceIcon(icon.put()), icon);
+    out["DeviceName"] = text(info.get_DeviceName(value.put()), value);
+    out["DeviceDescription"] = text(info.get_DeviceDescription(value.put()), value);
+    out["ExternalHelpFile"] = text(info.get_ExternalHelpFile(value.put()), value);
+    json menus = json::object();
+    for (LONG id = 0; id <= 13; ++id) {
+        menus[std::to_string(id)] = text(info.get_StdMenuEntry(id, value.put()), value);
+    }
+    out["StdMenuEntry"] = menus;
+    out["ServerPath"] = text(info.get_ServerPath(value.put()), value);
+    out["ServerName"] = text(info.get_ServerName(value.put()), value);
+    out["GetLocalVersion"] = text(info.get_GetLocalVersion(value.put()), value);
+    return out;
+}
+
+void print(const json& value, bool as_json)
+{
+    if (as_json) {
+        std::cout << value.dump(2) << "\n";
+    } else {
+        print_text(value, 0, std::cout);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Demo host: loads the ZEBQRN plug-in and shows what it answers and builds"};
+    std::string module_path = ZEB_PLUGIN_MODULE;
+    app.add_option("--module", module_path, "the plug-in module to load")->capture_default_str();
+    bool as_json = false;
+    app.add_flag("--json", as_json, "print JSON instead of text");
+    app.require_subcommand(1);
+    auto* info = app.add_subcommand("info", "the device's identity answers");
+    auto* items = app.add_subcommand("items", "every registered item, by kind, in catalogue order");
+    auto* show = app.add_subcommand("show", "the attributes the plug-in builds for one item");
+    std::string name;
+    show->add_option("NAME", name, "the item's DD name")->required();
+    show->add_flag("--json", as_json, "print JSON instead of text");
+    auto* dump = app.add_subcommand("dump", "the attributes of every item");
+    dump->add_flag("--json", as_json, "print JSON instead of text");
+    info->add_flag("--json", as_json, "print JSON instead of text");
+    items->add_flag("--json", as_json, "print JSON instead of text");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        PluginModule module(module_path);
+        if (*info) {
+            print(identity(*module.create<IKernelInformation>(clsid::KernelInformation).get()), as_json);
+            return 0;
+        }
+        Session session(module.create<IDDDataModel>(clsid::DDDataModel));
+        const HRESULT registered = session.init_all();
+        if (FAILED(registered)) {
+            std::cerr << "registration failed: " << hresult_text(registered) << "\n";
+            return 1;
+        }
+        if (*items) {
+            std::map<LONG, std::vector<std::string>> by_kind;
+            for (ModelItem* entry : session.host.items().entries) {
+                by_kind[static_cast<LONG>(entry->attrs.kind())].push_back(to_utf8(entry->attrs.name()));
+            }
+            json out = json::object();
+            std::size_t total = 0;
+            for (const auto& [kind, names] : by_kind) {
+                out[kind_name(kind)] = names;
+                total += names.size();
+            }
+            if (as_json) {
+                std::cout << json{{"total", total}, {"kinds", out}}.dump(2) << "\n";
+            } else {
+                std::cout << total << " items\n";
+                for (const auto& [kind, names] : by_kind) {
+                    std::cout << kind_name(kind) << " (" << names.size() << ")\n";
+                    for (const auto& item : names) {
+                        std::cout << "  " << item << "\n";
+                    }
+                }
+            }
+            return 0;
+        }
+        if (*show) {
+            AttrsObject* item = session.find(to_utf16(name));
+            if (item == nullptr) {
+                std::cerr << "no item is named " << name << "\n";
+                return 1;
+            }
+            const HRESULT result = session.compute(*item);
+            print(session.dump_item(*item, result), as_json);
+            return FAILED(result) ? 2 : 0;
+        }
+        print(session.dump_all(), as_json);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    } catch (const hresult_error& e) {
+        std::cerr << "failed: " << hresult_text(e.code()) << "\n";
+        return 1;
+    }
+}

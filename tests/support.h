@@ -1,0 +1,80 @@
+// Test support: a session over the plug-in linked into the test, requests by name,
+// expected call sequences, and the failure-injection sweep.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frame/server.h"
+#include "standin/session.h"
+
+namespace zeb::testing {
+
+using standin::AttrsObject;
+using standin::Host;
+using standin::Session;
+
+// A session over a new plug-in object; every item registered unless told otherwise.
+std::unique_ptr<Session> make_session(bool register_all = true);
+
+// The result of one attribute request.
+template <class I>
+struct Reply {
+    HRESULT hr;
+    com_ptr<I> result;
+};
+
+// Compute operation `op` with a name given as text, on `obj` (the host's own variable).
+template <class I>
+Reply<I> request(Session& session,
+                 HRESULT (STDMETHODCALLTYPE IDDDataModel::*op)(IKernel*, IComponentModel*, BSTR*, I**, I**), BSTR name,
+                 com_ptr<I>& obj)
+{
+    auto kernel = session.host.kernel().ref<IKernel>();
+    auto model = session.host.model().ref<IComponentModel>();
+    Reply<I> reply;
+    BSTR name_variable = name;
+    reply.hr =
+        (session.plugin.get()->*op)(kernel.get(), model.get(), &name_variable, obj.address(), reply.result.put());
+    return reply;
+}
+
+// The attribute object registered under `name` (of any kind) as interface I.
+template <class I>
+com_ptr<I> registered(Session& session, std::u16string_view name)
+{
+    AttrsObject* item = session.find(name);
+    if (item == nullptr) {
+        ADD_FAILURE() << "no item registered as " << to_utf8(name);
+        return nullptr;
+    }
+    return com_ptr<I>::copy_from(static_cast<I*>(item->dispatch()));
+}
+
+// Checks that the plug-in holds no reference it took since `before` and made no
+// reference fault, reporting at the caller's line.
+#define EXPECT_NO_LEAKS(host, before)                                                          \
+    do {                                                                                       \
+        EXPECT_EQ((host).reference_changes(before), std::vector<std::string>{});               \
+        EXPECT_TRUE((host).violations().empty())                                               \
+            << (host).violations().front().object << ": " << (host).violations().front().what; \
+    } while (false)
+
+// Fails every host operation of a request in turn. `prepare` readies a new session
+// (its own operations are not counted); `run` makes the request and gives its code.
+// For each operation N: the request returns the injected code, nothing follows
+// operation N, the operations before N are those of the clean run, and no reference
+// leaks. `after` may check what stays written after a failure at N.
+struct Sweep {
+    std::function<void(Session&)> prepare;
+    std::function<HRESULT(Session&)> run;
+    std::function<void(Session&, int)> after;
+};
+// Runs the sweep and gives the number of operations of the clean run.
+int sweep_failures(const Sweep& sweep);
+
+}  // namespace zeb::testing
