@@ -11,6 +11,15 @@
 #include <olectl.h>
 #include <windows.h>
 
+// The system headers define `interface` as a macro; our code uses the word as a name.
+#undef interface
+
+// mingw-w64 declares VariantCopy's source without const; it only reads it.
+inline HRESULT VariantCopy(VARIANT* destination, const VARIANT* source)
+{
+    return VariantCopy(destination, const_cast<VARIANT*>(source));
+}
+
 #else
 
 #include "com/linux/types.h"

@@ -1,5 +1,6 @@
 // The data-model entry points: each hands its arguments to one registration
 // procedure or dispatcher and turns the outcome into its result code.
+#include "frame/automation.h"
 #include "frame/dispatch.h"
 #include "frame/registration.h"
 #include "frame/server.h"
@@ -13,7 +14,7 @@ Context context_of(IKernel* kernel, IComponentModel* model)
     return {com_ptr<IKernel>::copy_from(kernel), com_ptr<IComponentModel>::copy_from(model)};
 }
 
-class DDDataModel final : public dispatch_implements<DDDataModel, IDDDataModel, _DDDataModel> {
+class DDDataModel final : public automation_object<DDDataModel, IDDDataModel, _DDDataModel> {
 public:
     HRESULT STDMETHODCALLTYPE GetCompilerAttrs(IKeyedCollection** result) noexcept override
     {

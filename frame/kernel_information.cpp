@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "com/bstr.h"
+#include "frame/automation.h"
 #include "frame/module.h"
 #include "frame/server.h"
 
@@ -53,7 +54,7 @@ void clear_out(T** out)
     *out = nullptr;
 }
 
-class KernelInformation final : public dispatch_implements<KernelInformation, IKernelInformation, _KernelInformation> {
+class KernelInformation final : public automation_object<KernelInformation, IKernelInformation, _KernelInformation> {
 public:
     HRESULT STDMETHODCALLTYPE get_ManufacturerIcon(IPictureDisp** result) noexcept override
     {

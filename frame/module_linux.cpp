@@ -24,20 +24,25 @@ com_ptr<IPictureDisp> load_icon_picture(IconGroup group)
     return picture;
 }
 
-std::u16string module_folder()
+std::u16string module_file()
 {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&module_folder), &info) == 0 || info.dli_fname == nullptr) {
+    if (dladdr(reinterpret_cast<void*>(&module_file), &info) == 0 || info.dli_fname == nullptr) {
         throw_hresult(E_FAIL);
     }
     char resolved[PATH_MAX];
     if (realpath(info.dli_fname, resolved) == nullptr) {
         throw_hresult(E_FAIL);
     }
-    std::string path = resolved;
-    const auto slash = path.find_last_of('/');
+    return to_utf16(resolved);
+}
+
+std::u16string module_folder()
+{
+    std::u16string path = module_file();
+    const auto slash = path.find_last_of(u'/');
     path.erase(slash == 0 ? 1 : slash);
-    return to_utf16(path);
+    return path;
 }
 
 }  // namespace zeb

@@ -57,17 +57,12 @@ com_ptr<IUnknown> as_unknown(com_ptr<I> object)
     return com_ptr<IUnknown>::attach(object.detach());
 }
 
-struct server_class {
-    const CLSID& clsid;
-    Maker maker;
-};
-
-const server_class server_classes[] = {
-    {clsid::KernelInformation, [] { return as_unknown(make_kernel_information()); }},
-    {clsid::DDDataModel, [] { return as_unknown(make_data_model()); }},
-};
-
 }  // namespace
+
+const server_class server_classes[2] = {
+    {clsid::KernelInformation, u"KernelInformation", [] { return as_unknown(make_kernel_information()); }},
+    {clsid::DDDataModel, u"DDDataModel", [] { return as_unknown(make_data_model()); }},
+};
 
 }  // namespace zeb
 
@@ -80,7 +75,7 @@ ZEB_EXPORT HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID rclsid, REFIID riid
     for (const auto& entry : zeb::server_classes) {
         if (entry.clsid == rclsid) {
             return zeb::guarded([&] {
-                auto factory = zeb::make<IClassFactory, zeb::class_factory>(entry.maker);
+                auto factory = zeb::make<IClassFactory, zeb::class_factory>(entry.make);
                 zeb::check(factory->QueryInterface(riid, ppv));
             });
         }

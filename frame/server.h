@@ -35,4 +35,12 @@ public:
 com_ptr<IKernelInformation> make_kernel_information();
 com_ptr<IDDDataModel> make_data_model();
 
+// The module's classes: what DllGetClassObject serves and DllRegisterServer registers.
+struct server_class {
+    const CLSID& clsid;
+    const char16_t* name;
+    com_ptr<IUnknown> (*make)();
+};
+extern const server_class server_classes[2];
+
 }  // namespace zeb
