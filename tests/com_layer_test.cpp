@@ -142,7 +142,7 @@ TEST(ClassTable, CreationReachesTheLatestRegistrationAndRevocationRemovesIt)
     EXPECT_EQ(made, 1);
     object = nullptr;
     EXPECT_EQ(CoRevokeClassObject(cookie), S_OK);
-    EXPECT_EQ(CoRevokeClassObject(cookie), CO_E_OBJNOTREG);
+    EXPECT_EQ(CoRevokeClassObject(cookie), E_INVALIDARG);
     EXPECT_EQ(CoCreateInstance(cls, nullptr, CLSCTX_INPROC_SERVER, iid_of<IUnknown>, object.put_void()),
               REGDB_E_CLASSNOTREG);
 }

@@ -155,18 +155,33 @@ TEST(IconResources, SizesAndSixteenColours)
     }
 }
 
+// The absolute path of the folder that holds a file, as the system writes it.
+std::string folder_of(const char* file)
+{
+#if defined(_WIN32)
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(file, MAX_PATH, full, nullptr);
+    EXPECT_TRUE(length > 0 && length < MAX_PATH);
+    std::string folder(full, length);
+    folder.erase(folder.find_last_of('\\'));
+#else
+    char resolved[PATH_MAX];
+    EXPECT_NE(realpath(file, resolved), nullptr);
+    std::string folder = resolved;
+    folder.erase(folder.find_last_of('/'));
+#endif
+    return folder;
+}
+
 TEST(ServerPath, IsTheFolderOfTheModuleFile)
 {
     standin::PluginModule module(ZEB_PLUGIN_MODULE);
     auto info = module.create<IKernelInformation>(clsid::KernelInformation);
     bstr path;
     ASSERT_EQ(info->get_ServerPath(path.put()), S_OK);
-    char resolved[PATH_MAX];
-    ASSERT_NE(realpath(ZEB_PLUGIN_MODULE, resolved), nullptr);
-    std::string folder = resolved;
-    folder.erase(folder.find_last_of('/'));
-    EXPECT_EQ(to_utf8(path.view()), folder);
+    EXPECT_EQ(to_utf8(path.view()), folder_of(ZEB_PLUGIN_MODULE));
     EXPECT_NE(path.view().back(), u'/');
+    EXPECT_NE(path.view().back(), u'\\');
 }
 
 }  // namespace

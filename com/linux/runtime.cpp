@@ -186,7 +186,7 @@ ZEB_RUNTIME_API HRESULT CoRevokeClassObject(DWORD dwRegister)
         }
     }
     if (factory == nullptr) {
-        return CO_E_OBJNOTREG;
+        return E_INVALIDARG;  // as the system runtime answers a cookie it does not know
     }
     factory->Release();
     return S_OK;
