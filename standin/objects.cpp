@@ -42,6 +42,16 @@ json variant_json(const VARIANT* v)
 
 json variant_json(const std::optional<variant>& v) { return v ? variant_json(v->get()) : json(nullptr); }
 
+// A code by its name where it has one, else by its number.
+template <std::size_t N>
+json code_name(const std::optional<LONG>& code, const char* const (&names)[N])
+{
+    if (!code) {
+        return nullptr;
+    }
+    return *code >= 0 && static_cast<std::size_t>(*code) < N ? json(names[*code]) : json(*code);
+}
+
 json reference_json(const ItemRef* ref) { return ref != nullptr ? json(to_utf8(ref->name)) : json(nullptr); }
 
 template <class T>
@@ -621,10 +631,8 @@ HRESULT STDMETHODCALLTYPE DataItem::put_IndexQualifier(VARIANT_BOOL v) noexcept
 json DataItem::to_json() const
 {
     json out = json::object();
-    out["kind"] = kind ? json(*kind == 0   ? "CONSTANT"
-                              : *kind == 1 ? "REFERENCE"
-                                           : std::to_string(*kind))
-                       : json(nullptr);
+    static const char* const kinds[] = {"CONSTANT", "REFERENCE"};
+    out["kind"] = code_name(kind, kinds);
     if (value) {
         out["value"] = variant_json(value);
     }
@@ -702,8 +710,10 @@ HRESULT STDMETHODCALLTYPE ResponseCode::put_Help(BSTR text) noexcept
 }
 json ResponseCode::to_json() const
 {
+    static const char* const kinds[] = {"SUCCESS",    "DATA_ENTRY_WARNING", "MISC_WARNING", "DATA_ENTRY_ERROR",
+                                        "MODE_ERROR", "PROCESS_ERROR",      "MISC_ERROR"};
     return {{"value", optional_json(value)},
-            {"kind", optional_json(kind)},
+            {"kind", code_name(kind, kinds)},
             {"description", text_json(description)},
             {"help", text_json(help)}};
 }
@@ -746,8 +756,9 @@ HRESULT STDMETHODCALLTYPE CmdAttrs::get_ResponseCodes(IResponseCodeList** result
 }
 json CmdAttrs::to_json() const
 {
+    static const char* const operations[] = {"READ", "WRITE", "COMMAND"};
     return {{"number", optional_json(number)},
-            {"operation", optional_json(operation)},
+            {"operation", code_name(operation, operations)},
             {"transactions", transactions.to_json()},
             {"responseCodes", response_codes != nullptr ? response_codes->to_json() : json()}};
 }
