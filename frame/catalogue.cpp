@@ -6,8 +6,6 @@ namespace zeb::catalogue {
 
 namespace {
 
-using namespace zeb::cmd;
-
 // clang-format off
 // Columns: DD name, builder.
 constexpr AttrsItem<IVarAttrs> variable_rows[] = {
@@ -220,24 +218,24 @@ constexpr AttrsItem<IVarAttrs> variable_rows[] = {
 };
 
 constexpr AttrsItem<ICmdAttrs> command_rows[] = {
-    {u"read_unique_identifier",                   command<CmdAttrs_read_unique_identifier>},
-    {u"read_pv",                                  command<CmdAttrs_read_pv>},
-    {u"read_pv_current_and_percent_range",        command<CmdAttrs_read_pv_current_and_percent_range>},
-    {u"read_dynamic_variables_and_pv_current",    command<CmdAttrs_read_dynamic_variables_and_pv_current>},
-    {u"write_polling_address",                    command<CmdAttrs_write_polling_address>},
-    {u"read_loop_configuration",                  command<CmdAttrs_read_loop_configuration>},
-    {u"read_unique_identifier_with_tag",          command<CmdAttrs_read_unique_identifier_with_tag>},
-    {u"read_message",                             command<CmdAttrs_read_message>},
-    {u"read_tag_descriptor_date",                 command<CmdAttrs_read_tag_descriptor_date>},
-    {u"read_pv_sensor_info",                      command<CmdAttrs_read_pv_sensor_info>},
-    {u"read_pv_output_info",                      command<CmdAttrs_read_pv_output_info>},
-    {u"read_final_assembly_number",               command<CmdAttrs_read_final_assembly_number>},
-    {u"write_message",                            command<CmdAttrs_write_message>},
-    {u"write_tag_descriptor_date",                command<CmdAttrs_write_tag_descriptor_date>},
-    {u"write_final_assembly_number",              command<CmdAttrs_write_final_assembly_number>},
-    {u"read_long_tag",                            command<CmdAttrs_read_long_tag>},
-    {u"write_long_tag",                           command<CmdAttrs_write_long_tag>},
-    {u"read_additional_device_status",            command<CmdAttrs_read_additional_device_status>},
+    {u"read_unique_identifier",                   command<cmd::CmdAttrs_read_unique_identifier>},
+    {u"read_pv",                                  command<cmd::CmdAttrs_read_pv>},
+    {u"read_pv_current_and_percent_range",        command<cmd::CmdAttrs_read_pv_current_and_percent_range>},
+    {u"read_dynamic_variables_and_pv_current",    command<cmd::CmdAttrs_read_dynamic_variables_and_pv_current>},
+    {u"write_polling_address",                    command<cmd::CmdAttrs_write_polling_address>},
+    {u"read_loop_configuration",                  command<cmd::CmdAttrs_read_loop_configuration>},
+    {u"read_unique_identifier_with_tag",          command<cmd::CmdAttrs_read_unique_identifier_with_tag>},
+    {u"read_message",                             command<cmd::CmdAttrs_read_message>},
+    {u"read_tag_descriptor_date",                 command<cmd::CmdAttrs_read_tag_descriptor_date>},
+    {u"read_pv_sensor_info",                      command<cmd::CmdAttrs_read_pv_sensor_info>},
+    {u"read_pv_output_info",                      command<cmd::CmdAttrs_read_pv_output_info>},
+    {u"read_final_assembly_number",               command<cmd::CmdAttrs_read_final_assembly_number>},
+    {u"write_message",                            command<cmd::CmdAttrs_write_message>},
+    {u"write_tag_descriptor_date",                command<cmd::CmdAttrs_write_tag_descriptor_date>},
+    {u"write_final_assembly_number",              command<cmd::CmdAttrs_write_final_assembly_number>},
+    {u"read_long_tag",                            command<cmd::CmdAttrs_read_long_tag>},
+    {u"write_long_tag",                           command<cmd::CmdAttrs_write_long_tag>},
+    {u"read_additional_device_status",            command<cmd::CmdAttrs_read_additional_device_status>},
     {u"read_transmitter_variables",               nullptr},
     {u"write_pv_damping_value",                   nullptr},
     {u"write_pv_range_values",                    nullptr},
