@@ -187,14 +187,16 @@ struct Variable {
 template <class... Groups>
 Variable(Groups...) -> Variable<sizeof...(Groups)>;
 
-// Exactly one type group, and no other group twice.
+// Exactly one type group and one class group, and no other group twice.
 template <std::size_t N>
 constexpr bool well_formed(const std::array<Group, N>& groups)
 {
     std::array<int, std::variant_size_v<Group>> seen{};
     int types = 0;
+    int classes = 0;
     for (const Group& group : groups) {
         ++seen[group.index()];
+        classes += std::holds_alternative<Classes>(group) ? 1 : 0;
         types += std::visit([](const auto& g) { return TypeGroup<std::remove_cvref_t<decltype(g)>> ? 1 : 0; }, group);
     }
     for (int count : seen) {
@@ -202,7 +204,7 @@ constexpr bool well_formed(const std::array<Group, N>& groups)
             return false;
         }
     }
-    return types == 1;
+    return types == 1 && classes == 1;
 }
 
 // Makes the groups one after the other on the object in Obj and returns a new
@@ -213,7 +215,7 @@ com_ptr<IVarAttrs> build_variable(const Context& context, IVarAttrs** Obj, std::
 template <const auto& Definition>
 com_ptr<IVarAttrs> variable(const Context& context, IVarAttrs** Obj)
 {
-    static_assert(well_formed(Definition.groups), "a variable has one type group and no other group twice");
+    static_assert(well_formed(Definition.groups), "a variable has one type group, one class group and no group twice");
     return build_variable(context, Obj, Definition.groups);
 }
 
