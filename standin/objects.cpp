@@ -170,7 +170,14 @@ HRESULT STDMETHODCALLTYPE ReferenceList::Add(IItemRef** item, LONG* before, LONG
               [&] { insert(entries, required<ItemRef>(item != nullptr ? *item : nullptr), before, after); });
 }
 
-json ReferenceList::to_json() const { return references_json(entries); }
+json ReferenceList::to_json() const
+{
+    json out = json::array();
+    for (const ItemRef* entry : entries) {
+        out.push_back({{"name", to_utf8(entry->name)}, {"kind", entry->kind}});
+    }
+    return out;
+}
 
 HRESULT STDMETHODCALLTYPE ModelItem::get_ItemRef(IDispatch** result) noexcept
 {
@@ -343,6 +350,8 @@ json BitEnumEntry::to_json() const
     return {{"mask", optional_json(mask)},
             {"description", text_json(description)},
             {"help", text_json(help)},
+            {"action", reference_json(action)},
+            {"classFlags", class_flags != nullptr ? json(class_flags->class_name()) : json()},
             {"statusClasses", status_classes != nullptr ? status_classes->to_json() : json()}};
 }
 
@@ -1416,6 +1425,15 @@ HRESULT STDMETHODCALLTYPE Enumerator::Next(ULONG count, VARIANT* items, ULONG* f
         more = n == count ? S_OK : S_FALSE;
     });
     return FAILED(hr) ? hr : more;
+}
+
+ULONG STDMETHODCALLTYPE Enumerator::Release() noexcept
+{
+    const ULONG left = host_object::Release();
+    if (left == 0) {
+        m_items.clear();
+    }
+    return left;
 }
 
 HRESULT STDMETHODCALLTYPE Enumerator::Skip(ULONG count) noexcept

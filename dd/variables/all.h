@@ -1,0 +1,7 @@
+// Every variable definition, for the catalogue rows.
+#pragma once
+
+#include "dd/variables/burst_signalling_codes.h"
+#include "dd/variables/hart7_codes.h"
+#include "dd/variables/profile_model_codes.h"
+#include "dd/variables/transfer_alarm_protect_codes.h"
