@@ -1277,6 +1277,9 @@ HRESULT STDMETHODCALLTYPE Kernel::GetArrayElement(IDispatch** array, VARIANT* in
         }
         const ArrayAttrs* attrs = required<ArrayAttrs>(value_of(array));
         const LONG wanted = index_of(index);
+        if (attrs->elements == nullptr) {
+            return;  // an array without an element list has no element
+        }
         for (const ArrayElement* element : attrs->elements->entries) {
             if (element->index == wanted && element->reference != nullptr) {
                 if (AttrsObject* item = host().items().find(element->reference->name, element->reference->kind)) {
@@ -1302,6 +1305,9 @@ HRESULT STDMETHODCALLTYPE Kernel::GetCollectionMember(IDispatch** collection, VA
             throw_hresult(DISP_E_TYPEMISMATCH);
         }
         const CollectionAttrs* attrs = required<CollectionAttrs>(value_of(collection));
+        if (attrs->members == nullptr) {
+            return;  // a collection without a member list has no member
+        }
         for (const CollectionMember* entry : attrs->members->entries) {
             if (entry->name == bstr_view(member->bstrVal) && entry->reference != nullptr) {
                 if (AttrsObject* item = host().items().find(entry->reference->name, entry->reference->kind)) {
