@@ -94,10 +94,6 @@ TEST(Catalogue, EveryNameFindsItsOwnRow)
 // this list shrinks as builders are written.
 const std::set<std::string> not_yet_built = {
     "VarAttrs_device_profile_H7",
-    "VarAttrs_units_code",
-    "VarAttrs_material_code",
-    "VarAttrs_company_identification_code",
-    "VarAttrs_company_identification_code_H7",
     "VarAttrs_extended_fld_device_status",
     "VarAttrs_extended_device_status_codes",
     "VarAttrs_loop_current_mode",

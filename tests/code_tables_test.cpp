@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <set>
 
+#include "frame/catalogue.h"
 #include "standin/objects.h"
 #include "tests/support.h"
 #include "tests/variable_calls.h"
@@ -45,6 +48,7 @@ struct Spot {
     long value;
     std::string description;
     std::string help;
+    int position = -1;  // where among the entries added, where the table says
 };
 
 // A table as its description gives it. `languages` counts the descriptions by the
@@ -53,10 +57,12 @@ struct Table {
     const char* name;
     bool class_first;
     long highest;
-    Values values;  // in the order added
+    Values values;  // in the order added; in ascending order where `order` is given
     int with_help;
     std::map<std::string, int> languages;
     std::vector<Spot> spots;
+    Values order{};  // values added in this order, where the table is not in `values` order
+    int size = 1;
 };
 
 const std::string all_four = "fr de kt";
@@ -113,16 +119,58 @@ const Table tables[] = {
     {"limit_status", true, 3, from_to(0, 3), 0, {{"", 4}}, {{3, "Constant", ""}}},
     {"device_family_status", true, 8, {8}, 0, {{"", 1}}, {{8, "More device family status available", ""}}},
     {"analog_channel_flags", true, 1, {0, 1}, 0, {{"", 2}}, {{1, "Analog Output Channel", ""}}},
+    {"units_code", false, 253,
+     join({from_to(1, 144), from_to(150, 153), {160}, from_to(162, 168), from_to(235, 239), all_reserved}), 160,
+     {{all_four, 77}, {"de kt", 37}, {"kt", 28}, {"fr kt", 13}, {"fr de", 3}, {"", 7}},
+     {{32, "degC|fr|°C|de|°C|kt|.b.degC.e.", "Degrees Celsius|fr|Degr?s Celsius|de|Grad Celsius|kt|.b.Deg .e.serusiusu", 0},
+      {1, "inH2O|fr|inH20|kt|.b.inH2O.e.",
+       "Inches of Water at 68 Degrees Fahrenheit|fr|Pouces d'eau ? 20°C (68°F)|de|Inch Wassers?ule bei 20°C (68°F)"
+       "|kt|innti suityuu .b.at 68 deg .e.fwa-rennhaito", 4},
+      {114, "in/s", "Inches per Second- Unit for speed.|fr|Pouces par seconde|de|Inch pro Sekunde"},
+      {56, "uMho|fr|µS|de|uS|kt|.b.uMho.e.", "Microsiemens|fr|Microsiemens|de|Mikrosiemens|kt|maikurozi-mennsu"},
+      {57, "%|kt|%", "Percent|fr|Pour-cent|de|Prozent|kt|pa-sennto"},
+      {68, "N", "Newton- Unit of force."},
+      {151, "ft.in16|fr|ft.en16|kt|.b.ft.in16.e.", ""},
+      {253, "Spcl|fr|Sp?cial|de|Sonder|kt|supesyaru", "", 164}},
+     {14, 237, 238, 239, 15, 164, 165, 162}},
+    {"company_identification_code", false, 253, join({from_to(1, 113), {229}, all_reserved}), 0,
+     {{"", 32}, {"kt", 82}, {all_four, 4}},
+     {{1, "1111", ""}, {5, "Elsag Bailey", ""}, {18, "Elsag Bailey", ""}, {22, "Elsag Bailey", ""},
+      {29, "M-System Co.|kt|.b.M-.e.sisutemu", ""}, {63, "FOXBORO ECKARDT", ""}, {100, "Oval|kt|o-baru", ""},
+      {105, "rittmeyer instrumentation", ""}, {108, "Bopp&Reuther Heinrichs", ""}, {229, "KVO", ""}}},
+    {"company_identification_code_H7", false, 24937, {24937}, 0, {{"", 1}}, {{24937, "KVO", ""}}, {}, 2},
+    {"material_code", false, 253, join({from_to(0, 28), from_to(30, 37), from_to(234, 237), {239}, all_reserved}), 42,
+     {{all_four, 20}, {"de kt", 19}, {"kt", 3}, {"fr de", 1}, {"de", 1}, {"", 2}},
+     {{0, "Carbon Steel|fr|Acier carbone|de|Stahl|kt|ka-bonn suti-ru", "Carbon Steel|de|Stahl|kt|ka-bonn suti-ru"},
+      {27, "FEP|de|FEP|kt|.b.FEP.e.",
+       "Perfluoraethylenpropylene.|fr|Poly(?thyl?ne/propyl?ne) perfluor?.|de|Perfluor?thylenpropylen."},
+      {31, "4401|kt|4401",
+       "4401- Material that may be referenced by Klinger compound No. C4401"
+       "|fr|4401 Mat?riau pouvant ?tre r?f?renc? par Klinger compound No. C4401"
+       "|de|4401 - Material, das durch Klinger compound No. C4401 referenziert werden darf"
+       "|kt|4401- zaisitu, .b.Klinger compound No. C4401.e.wo sannsyousitekudasai"},
+      {234, "PTFE/Hastelloy",
+       "Poly Tetra Fluoro Ethylene/Hastelloy- Type of O-Ring material, known as Turcon Variseal H."},
+      {236, "Hastelloy C/SST|fr|Hast-C276/inox|de|Hast-C276/Edelstahl", "Hastelloy C/Stainless Steel."},
+      {237, "gold plated SST|de|Vergoldeter Edelstahl", "Gold Plated Stainless Steel"}}},
 };
 // clang-format on
 
+// An entry with any value and texts, where the order of the values is checked apart.
+const Calls any_entry = {"CoCreateInstance(EnumEntry, IEnumEntry)",
+                         "IEnumEntry.put_Value(*)",
+                         "IEnumEntry.put_Description(*)",
+                         "IEnumEntry.put_Help(*)",
+                         "IVarAttrs.get_Type()",
+                         "IVarType.AddEnumEntry(*)"};
+
 // The recipe: class flags cleared and LOCAL set, first or after the last entry; the
-// kind, size 1 and highest value; one entry per value in table order.
+// kind, size and highest value; one entry per value in table order.
 Calls expected_calls(const Table& table)
 {
-    Calls entries = enumeration_head(1, table.highest);
+    Calls entries = enumeration_head(table.size, table.highest);
     for (long value : table.values) {
-        entries = entries + own_entry(value, "*", "*");
+        entries = entries + (table.order.empty() ? own_entry(value, "*", "*") : any_entry);
     }
     return table.class_first ? class_group({12}) + entries : entries + class_group({12});
 }
@@ -161,7 +209,7 @@ void expect_entries(const standin::VarAttrs& var, const Table& table)
 {
     const standin::VarType& type = *var.type;
     EXPECT_EQ(type.kind, 4);
-    EXPECT_EQ(type.size, 1);
+    EXPECT_EQ(type.size, table.size);
     EXPECT_EQ(type.highest_enum_value, table.highest);
     Values added;
     int with_help = 0;
@@ -177,7 +225,17 @@ void expect_entries(const standin::VarAttrs& var, const Table& table)
             EXPECT_EQ(*entry->help, u"") << value;
         }
     }
-    EXPECT_EQ(added, table.values);
+    if (table.order.empty()) {
+        EXPECT_EQ(added, table.values);
+    } else {
+        Values in_order;
+        std::copy_if(added.begin(), added.end(), std::back_inserter(in_order), [&](long value) {
+            return std::find(table.order.begin(), table.order.end(), value) != table.order.end();
+        });
+        EXPECT_EQ(in_order, table.order);
+        std::sort(added.begin(), added.end());
+        EXPECT_EQ(added, table.values);
+    }
     EXPECT_EQ(with_help, table.with_help);
     EXPECT_EQ(languages, table.languages);
     for (const Spot& spot : table.spots) {
@@ -186,6 +244,9 @@ void expect_entries(const standin::VarAttrs& var, const Table& table)
         ASSERT_NE(found, type.entries.end()) << spot.value;
         EXPECT_EQ(to_utf8(*found->second->description), spot.description) << spot.value;
         EXPECT_EQ(to_utf8(*found->second->help), spot.help) << spot.value;
+        if (spot.position >= 0) {
+            EXPECT_EQ(found - type.entries.begin(), spot.position) << spot.value;
+        }
     }
 }
 
@@ -278,6 +339,204 @@ TEST(CodeTables, ComputeVarTypeAnswersAsComputeVarAttrsAndRebuildsRepeatEveryCal
         EXPECT_EQ(compute(*session, table.name, &IDDDataModel::ComputeVarType), S_OK);
         EXPECT_EQ(session->host.log_texts(), by_attrs);
         EXPECT_EQ(variable_object(*session, table.name).to_json(), built);
+    }
+}
+
+// The status code tables, built by the same recipe with the status variables.
+const char* const status_code_tables[] = {
+    "extended_device_status_codes", "standardized_status_0_codes", "standardized_status_1_codes",
+    "standardized_status_2_codes",  "standardized_status_3_codes", "analog_channel_saturated_codes",
+    "analog_channel_fixed_codes",
+};
+
+// Every code table of the system whose builder is written, built in one session; a table
+// joins the checks below as soon as its catalogue row has a builder.
+std::vector<std::string> built_code_tables(Session& session)
+{
+    std::vector<std::string> names;
+    for (const Table& table : tables) {
+        names.push_back(table.name);
+    }
+    names.insert(names.end(), std::begin(status_code_tables), std::end(status_code_tables));
+    std::vector<std::string> built;
+    for (const std::string& name : names) {
+        const auto* row = find_row(catalogue::variables(), bstr(to_utf16(name)).get());
+        if (row == nullptr) {
+            ADD_FAILURE() << name << " is no variable";
+        } else if (row->build != nullptr) {
+            EXPECT_EQ(compute(session, name.c_str()), S_OK) << name;
+            built.push_back(name);
+        }
+    }
+    return built;
+}
+
+// What is amiss in one text, or "": a default part, then at most one part each for
+// "|fr|", "|de|" and "|kt|", in that order and none empty; no character beyond plain
+// ASCII but "°" and "µ" (accented letters are written "?"); in a "|kt|" part every
+// ".b." closed by an ".e." before the next.
+std::string slip_in(std::u16string_view text)
+{
+    if (text.empty()) {
+        return "";
+    }
+    for (char16_t c : text) {
+        if ((c < 0x20 || c > 0x7e) && c != u'°' && c != u'µ') {
+            char code[8];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            return std::string("character ") + code;
+        }
+    }
+    std::vector<std::u16string_view> pieces;  // part, tag, part, tag, part ...
+    for (std::size_t at = 0;;) {
+        const std::size_t bar = text.find(u'|', at);
+        pieces.push_back(text.substr(at, bar == text.npos ? text.npos : bar - at));
+        if (bar == text.npos) {
+            break;
+        }
+        at = bar + 1;
+    }
+    if (pieces.size() % 2 == 0) {
+        return "a '|' that opens no part";
+    }
+    const std::u16string_view tags[] = {u"fr", u"de", u"kt"};
+    const std::u16string_view* next = std::begin(tags);
+    for (std::size_t i = 1; i < pieces.size(); i += 2) {
+        next = std::find(next, std::end(tags), pieces[i]);
+        if (next == std::end(tags)) {
+            return "tag |" + to_utf8(pieces[i]) + "| out of place";
+        }
+        ++next;
+    }
+    for (std::size_t i = 0; i < pieces.size(); i += 2) {
+        if (pieces[i].empty()) {
+            return "an empty part";
+        }
+    }
+    if (pieces.size() > 1 && pieces[pieces.size() - 2] == u"kt") {
+        const std::u16string_view kt = pieces.back();
+        bool open = false;
+        for (std::size_t at = 0;;) {
+            const std::size_t begin = kt.find(u".b.", at);
+            const std::size_t end = kt.find(u".e.", at);
+            if (begin == end) {
+                break;  // neither follows
+            }
+            if ((begin < end) == open) {
+                return open ? "\".b.\" inside a Latin run" : "\".e.\" closes no Latin run";
+            }
+            open = !open;
+            at = std::min(begin, end) + 3;
+        }
+        if (open) {
+            return "a Latin run not closed";
+        }
+    }
+    return "";
+}
+
+TEST(CodeTables, SlipInFindsWhatTheDataMustNotHold)
+{
+    const struct {
+        const char16_t* text;
+        bool slip;
+    } cases[] = {
+        {u"", false},
+        {u"Hz|kt|.b.Hz.e.", false},
+        {u"degC|fr|°C|de|°C|kt|.b.degC.e.", false},
+        {u"uMho|fr|µS", false},
+        {u"x|kt|.b.UK .e.bariki (550 .b.ft lbf/s)..e.", false},
+        {u"Spcl|fr|Spécial", true},
+        {u"Kelvin|de|Kelvin|fr|Kelvin", true},
+        {u"Hz|kt|a|kt|b", true},
+        {u"Hz|en|Hz", true},
+        {u"Hz|kt", true},
+        {u"Hz|fr||kt|herutu", true},
+        {u"|fr|Hz", true},
+        {u"Hz|kt|.b.Hz", true},
+        {u"Hz|kt|.b.Hz.e..e.", true},
+        {u"Hz|kt|.b.H.b.z.e.", true},
+        {u"Hz\t", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(!slip_in(c.text).empty(), c.slip) << to_utf8(c.text);
+    }
+}
+
+// A slip of data entry anywhere in the code tables shows here: every text well formed,
+// no value twice in a table, and the reserved codes with their own texts and no help.
+TEST(CodeTables, NoTableHoldsADataEntrySlip)
+{
+    auto session = make_session();
+    for (const std::string& name : built_code_tables(*session)) {
+        SCOPED_TRACE(name);
+        std::set<long> seen;
+        for (const auto& [value, entry] : variable_object(*session, name.c_str()).type->entries) {
+            EXPECT_TRUE(seen.insert(value).second) << value << " twice";
+            ASSERT_TRUE(entry->description && entry->help);
+            EXPECT_EQ(slip_in(*entry->description), "") << value << ": " << to_utf8(*entry->description);
+            EXPECT_EQ(slip_in(*entry->help), "") << value << ": " << to_utf8(*entry->help);
+            if (reserved.contains(value)) {
+                EXPECT_EQ(to_utf8(*entry->description), reserved.at(value)) << value;
+                EXPECT_EQ(*entry->help, u"") << value;
+            }
+        }
+    }
+}
+
+// The values the copying variables take from each code table, as their descriptions list them.
+struct Copy {
+    const char* variable;
+    const char* table;
+    Values values;
+};
+const Copy copies[] = {
+    {"device_profile_H7", "device_profile_codes", join({from_to(1, 4), from_to(129, 132), from_to(140, 142), {144}})},
+    {"loop_current_mode", "loop_current_mode_codes", {0, 1}},
+    {"physical_signaling_code", "physical_signaling_codes", {0, 1, 2}},
+    {"write_protect", "write_protect_code", join({{0, 1}, all_reserved})},
+    {"private_label_distributor", "company_identification_code", join({from_to(1, 74), {100, 229}, all_reserved})},
+    {"transfer_function", "transfer_function_code", {0, 1}},
+    {"transfer_function_var0", "transfer_function_code", {0, 1}},
+    {"Family_var0", "device_variable_family_codes", {250}},
+    {"Classification_var0", "device_variable_classification_codes", {66}},
+    {"PDQ_var0", "process_data_status", from_to(0, 3)},
+    {"LS_var0", "limit_status", from_to(0, 3)},
+    {"TrimSupport_var0", "trim_point_codes", from_to(1, 3)},
+    {"Simulated_var0", "write_device_variable_codes", {0, 1}},
+    {"extended_fld_device_status", "extended_device_status_codes", {1, 2, 4}},
+    {"extended_fld_device_status_H7", "extended_device_status_codes", {1, 2, 4}},
+    {"standardized_status_0", "standardized_status_0_codes", {1, 2, 4, 8, 16, 32, 64}},
+    {"standardized_status_1", "standardized_status_1_codes", {1}},
+    {"standardized_status_2", "standardized_status_2_codes", {1, 2}},
+    {"standardized_status_3", "standardized_status_3_codes", {1, 4, 8}},
+    {"analog_channel_saturated1", "analog_channel_saturated_codes", {1, 2, 4, 8}},
+    {"analog_channel_fixed1", "analog_channel_fixed_codes", {1, 2, 4, 8}},
+    {"device_flags", "flag_assignment", {1, 2, 4}},
+    {"loop_flags", "analog_channel_flags", {1}},
+    {"Status_var0", "device_family_status", {8}},
+};
+
+// A variable that copies its entry texts finds every value it asks for in its table.
+TEST(CodeTables, EveryCopiedValueIsInItsTable)
+{
+    auto session = make_session();
+    const std::vector<std::string> built = built_code_tables(*session);
+    for (const Copy& copy : copies) {
+        SCOPED_TRACE(std::string(copy.variable) + " from " + copy.table);
+        EXPECT_NE(find_row(catalogue::variables(), bstr(to_utf16(copy.variable)).get()), nullptr);
+        if (std::find(built.begin(), built.end(), copy.table) == built.end()) {
+            const auto* table = find_row(catalogue::variables(), bstr(to_utf16(copy.table)).get());
+            EXPECT_TRUE(table != nullptr && table->build == nullptr) << "no code table";
+            continue;  // the table is not written yet
+        }
+        std::set<long> held;
+        for (const auto& entry : variable_object(*session, copy.table).type->entries) {
+            held.insert(entry.first);
+        }
+        for (long value : copy.values) {
+            EXPECT_TRUE(held.contains(value)) << value;
+        }
     }
 }
 
