@@ -42,6 +42,16 @@ json variant_json(const VARIANT* v)
 
 json variant_json(const std::optional<variant>& v) { return v ? variant_json(v->get()) : json(nullptr); }
 
+// A code by its name where it has one, else by its number.
+template <std::size_t N>
+json code_name(const std::optional<LONG>& code, const char* const (&names)[N])
+{
+    if (!code) {
+        return nullptr;
+    }
+    return *code >= 0 && static_cast<std::size_t>(*code) < N ? json(names[*code]) : json(*code);
+}
+
 json reference_json(const ItemRef* ref) { return ref != nullptr ? json(to_utf8(ref->name)) : json(nullptr); }
 
 template <class T>
@@ -93,6 +103,15 @@ template <class T>
 std::string entry_arg(T* const* item)
 {
     return object_arg(item);
+}
+
+// A reference the host itself holds, made without a host operation.
+ItemRef& named_ref(Host& host, std::u16string_view name, ItemKind kind)
+{
+    auto& ref = host.make<ItemRef>();
+    ref.name = name;
+    ref.kind = static_cast<LONG>(kind);
+    return ref;
 }
 
 }  // namespace
@@ -151,7 +170,14 @@ HRESULT STDMETHODCALLTYPE ReferenceList::Add(IItemRef** item, LONG* before, LONG
               [&] { insert(entries, required<ItemRef>(item != nullptr ? *item : nullptr), before, after); });
 }
 
-json ReferenceList::to_json() const { return references_json(entries); }
+json ReferenceList::to_json() const
+{
+    json out = json::array();
+    for (const ItemRef* entry : entries) {
+        out.push_back({{"name", to_utf8(entry->name)}, {"kind", entry->kind}});
+    }
+    return out;
+}
 
 HRESULT STDMETHODCALLTYPE ModelItem::get_ItemRef(IDispatch** result) noexcept
 {
@@ -324,6 +350,8 @@ json BitEnumEntry::to_json() const
     return {{"mask", optional_json(mask)},
             {"description", text_json(description)},
             {"help", text_json(help)},
+            {"action", reference_json(action)},
+            {"classFlags", class_flags != nullptr ? json(class_flags->class_name()) : json()},
             {"statusClasses", status_classes != nullptr ? status_classes->to_json() : json()}};
 }
 
@@ -612,10 +640,8 @@ HRESULT STDMETHODCALLTYPE DataItem::put_IndexQualifier(VARIANT_BOOL v) noexcept
 json DataItem::to_json() const
 {
     json out = json::object();
-    out["kind"] = kind ? json(*kind == 0   ? "CONSTANT"
-                              : *kind == 1 ? "REFERENCE"
-                                           : std::to_string(*kind))
-                       : json(nullptr);
+    static const char* const kinds[] = {"CONSTANT", "REFERENCE"};
+    out["kind"] = code_name(kind, kinds);
     if (value) {
         out["value"] = variant_json(value);
     }
@@ -693,8 +719,10 @@ HRESULT STDMETHODCALLTYPE ResponseCode::put_Help(BSTR text) noexcept
 }
 json ResponseCode::to_json() const
 {
+    static const char* const kinds[] = {"SUCCESS",    "DATA_ENTRY_WARNING", "MISC_WARNING", "DATA_ENTRY_ERROR",
+                                        "MODE_ERROR", "PROCESS_ERROR",      "MISC_ERROR"};
     return {{"value", optional_json(value)},
-            {"kind", optional_json(kind)},
+            {"kind", code_name(kind, kinds)},
             {"description", text_json(description)},
             {"help", text_json(help)}};
 }
@@ -737,8 +765,9 @@ HRESULT STDMETHODCALLTYPE CmdAttrs::get_ResponseCodes(IResponseCodeList** result
 }
 json CmdAttrs::to_json() const
 {
+    static const char* const operations[] = {"READ", "WRITE", "COMMAND"};
     return {{"number", optional_json(number)},
-            {"operation", optional_json(operation)},
+            {"operation", code_name(operation, operations)},
             {"transactions", transactions.to_json()},
             {"responseCodes", response_codes != nullptr ? response_codes->to_json() : json()}};
 }
@@ -1024,6 +1053,21 @@ HRESULT STDMETHODCALLTYPE ArrayAttrs::get_Elements(IArrayElementList** result) n
     return get(name_of("get_Elements"), result,
                [&] { return elements != nullptr ? elements->ref<IArrayElementList>() : com_ptr<IArrayElementList>(); });
 }
+ArrayAttrs& ArrayAttrs::hold_empty()
+{
+    built = true;
+    elements = &host().make<ArrayElementList>();
+    return *this;
+}
+ArrayAttrs& ArrayAttrs::hold_element(SHORT index, std::u16string_view item, ItemKind kind)
+{
+    built = true;
+    auto& element = host().make<ArrayElement>();
+    element.index = index;
+    element.reference = &named_ref(host(), item, kind);
+    elements->entries.push_back(&element);
+    return *this;
+}
 json ArrayAttrs::to_json() const
 {
     return {{"help", text_json(help)}, {"elements", elements != nullptr ? elements->to_json() : json()}};
@@ -1078,6 +1122,21 @@ HRESULT STDMETHODCALLTYPE CollectionAttrs::get_Members(ICollectionMemberList** r
     return get(name_of("get_Members"), result, [&] {
         return members != nullptr ? members->ref<ICollectionMemberList>() : com_ptr<ICollectionMemberList>();
     });
+}
+CollectionAttrs& CollectionAttrs::hold_empty()
+{
+    built = true;
+    members = &host().make<CollectionMemberList>();
+    return *this;
+}
+CollectionAttrs& CollectionAttrs::hold_member(std::u16string_view member, std::u16string_view item, ItemKind kind)
+{
+    built = true;
+    auto& entry = host().make<CollectionMember>();
+    entry.name = member;
+    entry.reference = &named_ref(host(), item, kind);
+    members->entries.push_back(&entry);
+    return *this;
 }
 json CollectionAttrs::to_json() const
 {
@@ -1218,6 +1277,9 @@ HRESULT STDMETHODCALLTYPE Kernel::GetArrayElement(IDispatch** array, VARIANT* in
         }
         const ArrayAttrs* attrs = required<ArrayAttrs>(value_of(array));
         const LONG wanted = index_of(index);
+        if (attrs->elements == nullptr) {
+            return;  // an array without an element list has no element
+        }
         for (const ArrayElement* element : attrs->elements->entries) {
             if (element->index == wanted && element->reference != nullptr) {
                 if (AttrsObject* item = host().items().find(element->reference->name, element->reference->kind)) {
@@ -1243,6 +1305,9 @@ HRESULT STDMETHODCALLTYPE Kernel::GetCollectionMember(IDispatch** collection, VA
             throw_hresult(DISP_E_TYPEMISMATCH);
         }
         const CollectionAttrs* attrs = required<CollectionAttrs>(value_of(collection));
+        if (attrs->members == nullptr) {
+            return;  // a collection without a member list has no member
+        }
         for (const CollectionMember* entry : attrs->members->entries) {
             if (entry->name == bstr_view(member->bstrVal) && entry->reference != nullptr) {
                 if (AttrsObject* item = host().items().find(entry->reference->name, entry->reference->kind)) {
@@ -1366,6 +1431,15 @@ HRESULT STDMETHODCALLTYPE Enumerator::Next(ULONG count, VARIANT* items, ULONG* f
         more = n == count ? S_OK : S_FALSE;
     });
     return FAILED(hr) ? hr : more;
+}
+
+ULONG STDMETHODCALLTYPE Enumerator::Release() noexcept
+{
+    const ULONG left = host_object::Release();
+    if (left == 0) {
+        m_items.clear();
+    }
+    return left;
 }
 
 HRESULT STDMETHODCALLTYPE Enumerator::Skip(ULONG count) noexcept

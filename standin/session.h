@@ -31,6 +31,8 @@ public:
     json dump_item(AttrsObject& item, HRESULT result) const;
     // Builds every registered item and dumps them all, with the diagnostics posted.
     json dump_all();
+    // The diagnostics the host received, in order.
+    json diagnostics() const;
 };
 
 std::string hresult_text(HRESULT hr);

@@ -1,5 +1,7 @@
 #include "tests/support.h"
 
+#include <cstdio>
+
 namespace zeb {
 com_ptr<IDDDataModel> make_data_model();
 }
@@ -15,6 +17,73 @@ std::unique_ptr<Session> make_session(bool register_all)
         EXPECT_EQ(hr, S_OK);
     }
     return session;
+}
+
+std::string shown(const standin::DataItem& item)
+{
+    std::string out;
+    if (item.value) {
+        const VARIANT* v = item.value->get();
+        out = v->vt == VT_I2 ? std::to_string(v->iVal) : "value of type " + std::to_string(v->vt);
+    } else if (item.reference != nullptr) {
+        out = to_utf8(item.reference->name);
+    } else {
+        out = "nothing";
+    }
+    if (item.mask.value_or(0) != 0) {
+        char mask[16];
+        std::snprintf(mask, sizeof mask, "&0x%02X", static_cast<unsigned>(*item.mask));
+        out += mask;
+    }
+    if (item.info) {
+        out += *item.info ? " INFO" : " INFO=False";
+    }
+    if (item.index) {
+        out += *item.index ? " INDEX" : " INDEX=False";
+    }
+    return out;
+}
+
+std::vector<std::string> shown(const standin::DataItemList* list)
+{
+    std::vector<std::string> out;
+    if (list == nullptr) {
+        out.push_back("no list");
+        return out;
+    }
+    for (const standin::DataItem* item : list->entries) {
+        out.push_back(shown(*item));
+    }
+    return out;
+}
+
+std::vector<std::string> posted(const Host& host)
+{
+    std::vector<std::string> out;
+    for (const auto& text : host.diagnostics()) {
+        out.push_back(to_utf8(text));
+    }
+    return out;
+}
+
+standin::CollectionAttrs& hold_device_variable_0(Session& session)
+{
+    registered_object<standin::ArrayAttrs>(session, u"dynamic_variables")
+        .hold_empty()
+        .hold_element(0, u"device_variable_0", ItemKind::COLLECTION);
+    // clang-format off
+    return registered_object<standin::CollectionAttrs>(session, u"device_variable_0")
+        .hold_empty()
+        .hold_member(u"DIGITAL_VALUE",        u"Value_var0",        ItemKind::VARIABLE)
+        .hold_member(u"DIGITAL_UNITS",        u"Units_var0",        ItemKind::VARIABLE)
+        .hold_member(u"ANALOG_VALUE",         u"loop_current_var0", ItemKind::VARIABLE)
+        .hold_member(u"SENSOR_SERIAL_NUMBER", u"SerialNumber_var0", ItemKind::VARIABLE)
+        .hold_member(u"UPPER_SENSOR_LIMIT",   u"USL_var0",          ItemKind::VARIABLE)
+        .hold_member(u"LOWER_SENSOR_LIMIT",   u"LSL_var0",          ItemKind::VARIABLE)
+        .hold_member(u"MINIMUM_SPAN",         u"MinimumSpan_var0",  ItemKind::VARIABLE)
+        .hold_member(u"RANGE_UNITS",          u"Units_var0",        ItemKind::VARIABLE)
+        .hold_member(u"DAMPING_VALUE",        u"DampingValue_var0", ItemKind::VARIABLE);
+    // clang-format on
 }
 
 int sweep_failures(const Sweep& sweep)
