@@ -57,12 +57,24 @@ namespace {
 
 using Maker = HostObject& (*)(Host&);
 
+// The hosts alive, the latest last, and the class objects registered with the COM runtime
+// while any of them lives. Creations reach the latest host, as a test may make a new host
+// before the last one ends; the system runtime, unlike ours, keeps the first registration
+// of a class id, so the classes are registered once, not once per host.
+struct class_registrations {
+    std::vector<Host*> hosts;
+    std::vector<DWORD> cookies;
+};
+
+class_registrations& registrations()
+{
+    static class_registrations instance;
+    return instance;
+}
+
 class factory final : public implements<factory, IClassFactory> {
 public:
-    factory(Host& host, std::string class_name, Maker maker)
-        : m_host(host), m_class(std::move(class_name)), m_maker(maker)
-    {
-    }
+    factory(std::string class_name, Maker maker) : m_class(std::move(class_name)), m_maker(maker) {}
 
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** ppv) noexcept override
     {
@@ -73,11 +85,12 @@ public:
         if (outer != nullptr) {
             return CLASS_E_NOAGGREGATION;
         }
-        const HRESULT planned = m_host.begin_operation(nullptr, "CoCreateInstance", {m_class, interface_name(iid)});
+        Host& host = *registrations().hosts.back();
+        const HRESULT planned = host.begin_operation(nullptr, "CoCreateInstance", {m_class, interface_name(iid)});
         if (FAILED(planned)) {
             return planned;
         }
-        HostObject& object = m_maker(m_host);
+        HostObject& object = m_maker(host);
         void* found = object.interface_for(iid);
         if (found == nullptr) {
             return E_NOINTERFACE;
@@ -89,7 +102,6 @@ public:
     HRESULT STDMETHODCALLTYPE LockServer(BOOL) noexcept override { return S_OK; }
 
 private:
-    Host& m_host;
     std::string m_class;
     Maker m_maker;
 };
@@ -165,19 +177,29 @@ Host::Host()
 
 Host::~Host()
 {
-    for (DWORD cookie : m_cookies) {
-        CoRevokeClassObject(cookie);
+    auto& r = registrations();
+    r.hosts.erase(std::find(r.hosts.begin(), r.hosts.end(), this));
+    if (r.hosts.empty()) {
+        for (DWORD cookie : r.cookies) {
+            CoRevokeClassObject(cookie);
+        }
+        r.cookies.clear();
     }
     m_plugin = nullptr;
 }
 
 void Host::register_classes()
 {
+    auto& r = registrations();
+    r.hosts.push_back(this);
+    if (r.hosts.size() > 1) {
+        return;
+    }
     for (const auto& entry : creatable_classes) {
-        auto object = zeb::make<IClassFactory, factory>(*this, entry.name, entry.maker);
+        auto object = zeb::make<IClassFactory, factory>(entry.name, entry.maker);
         DWORD cookie = 0;
         check(CoRegisterClassObject(entry.clsid, object.get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie));
-        m_cookies.push_back(cookie);
+        r.cookies.push_back(cookie);
     }
 }
 

@@ -236,7 +236,6 @@ private:
     int m_named_count = 0;
     int m_quiet = 0;
     int m_last_id = 0;
-    std::vector<DWORD> m_cookies;
     com_ptr<IDDDataModel> m_plugin;
     Kernel* m_kernel = nullptr;
     ComponentModel* m_model = nullptr;
