@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "standin/builtins.h"
+
 namespace zeb::standin {
 
 namespace {
@@ -1267,7 +1269,12 @@ HRESULT STDMETHODCALLTYPE ComponentModel::GetBuiltins(IModelItem** method, BSTR*
     if (result != nullptr) {
         *result = nullptr;
     }
-    return op("IComponentModel.GetBuiltins", {object_arg(method), text_arg(name)}, [&] { throw_hresult(E_NOTIMPL); });
+    return op("IComponentModel.GetBuiltins", {object_arg(method), text_arg(name)}, [&] {
+        if (result == nullptr) {
+            throw_hresult(E_POINTER);
+        }
+        *result = static_cast<IDispatch*>(host().builtins().ref<IMethodBuiltins>().detach());
+    });
 }
 
 // --- keyed collection and enumerator ---
@@ -1366,6 +1373,15 @@ HRESULT STDMETHODCALLTYPE Enumerator::Next(ULONG count, VARIANT* items, ULONG* f
         more = n == count ? S_OK : S_FALSE;
     });
     return FAILED(hr) ? hr : more;
+}
+
+ULONG STDMETHODCALLTYPE Enumerator::Release() noexcept
+{
+    const ULONG left = release();
+    if (left == 0) {
+        m_items.clear();
+    }
+    return left;
 }
 
 HRESULT STDMETHODCALLTYPE Enumerator::Skip(ULONG count) noexcept

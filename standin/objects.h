@@ -632,6 +632,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_Items(IItemCollection** result) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Diagnostics(IDiagnostics** result) noexcept override;
+    // The builtins object of the host's method runs (Host::builtins).
     HRESULT STDMETHODCALLTYPE GetBuiltins(IModelItem** method, BSTR* name, IDispatch** result) noexcept override;
 
 private:
@@ -663,6 +664,9 @@ private:
 class Enumerator final : public host_object<Enumerator, IEnumVARIANT> {
 public:
     Enumerator(Host& host, std::vector<variant> items) : host_object(host, "Enumerator"), m_items(std::move(items)) {}
+    // Once nobody outside holds it, it lets go of its items, whose references are then
+    // no longer counted as held outside the host.
+    ULONG STDMETHODCALLTYPE Release() noexcept override;
     HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* items, ULONG* fetched) noexcept override;
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) noexcept override;
     HRESULT STDMETHODCALLTYPE Reset() noexcept override;
