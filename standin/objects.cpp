@@ -97,6 +97,15 @@ std::string entry_arg(T* const* item)
     return object_arg(item);
 }
 
+// A reference the host itself holds, made without a host operation.
+ItemRef& named_ref(Host& host, std::u16string_view name, ItemKind kind)
+{
+    auto& ref = host.make<ItemRef>();
+    ref.name = name;
+    ref.kind = static_cast<LONG>(kind);
+    return ref;
+}
+
 }  // namespace
 
 std::string kind_name(LONG kind)
@@ -1026,6 +1035,21 @@ HRESULT STDMETHODCALLTYPE ArrayAttrs::get_Elements(IArrayElementList** result) n
     return get(name_of("get_Elements"), result,
                [&] { return elements != nullptr ? elements->ref<IArrayElementList>() : com_ptr<IArrayElementList>(); });
 }
+ArrayAttrs& ArrayAttrs::hold_empty()
+{
+    built = true;
+    elements = &host().make<ArrayElementList>();
+    return *this;
+}
+ArrayAttrs& ArrayAttrs::hold_element(SHORT index, std::u16string_view item, ItemKind kind)
+{
+    built = true;
+    auto& element = host().make<ArrayElement>();
+    element.index = index;
+    element.reference = &named_ref(host(), item, kind);
+    elements->entries.push_back(&element);
+    return *this;
+}
 json ArrayAttrs::to_json() const
 {
     return {{"help", text_json(help)}, {"elements", elements != nullptr ? elements->to_json() : json()}};
@@ -1080,6 +1104,21 @@ HRESULT STDMETHODCALLTYPE CollectionAttrs::get_Members(ICollectionMemberList** r
     return get(name_of("get_Members"), result, [&] {
         return members != nullptr ? members->ref<ICollectionMemberList>() : com_ptr<ICollectionMemberList>();
     });
+}
+CollectionAttrs& CollectionAttrs::hold_empty()
+{
+    built = true;
+    members = &host().make<CollectionMemberList>();
+    return *this;
+}
+CollectionAttrs& CollectionAttrs::hold_member(std::u16string_view member, std::u16string_view item, ItemKind kind)
+{
+    built = true;
+    auto& entry = host().make<CollectionMember>();
+    entry.name = member;
+    entry.reference = &named_ref(host(), item, kind);
+    members->entries.push_back(&entry);
+    return *this;
 }
 json CollectionAttrs::to_json() const
 {

@@ -546,6 +546,13 @@ public:
     HRESULT STDMETHODCALLTYPE get_Elements(IArrayElementList** result) noexcept override;
     json to_json() const override;
 
+    // The host's own content, set up by a test in place of the array's builder and not
+    // logged: the array counts as built, so the Kernel answers from these elements and
+    // never has the plug-in build it. hold_empty() starts a new, empty element list;
+    // hold_element() adds an element that stands for the registered item (name, kind).
+    ArrayAttrs& hold_empty();
+    ArrayAttrs& hold_element(SHORT index, std::u16string_view item, ItemKind kind);
+
     std::optional<std::u16string> help;
     ArrayElementList* elements;
 };
@@ -581,6 +588,10 @@ public:
     HRESULT STDMETHODCALLTYPE putref_Members(ICollectionMemberList* list) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Members(ICollectionMemberList** result) noexcept override;
     json to_json() const override;
+
+    // As for ArrayAttrs: the collection's content as a test holds it, by member name.
+    CollectionAttrs& hold_empty();
+    CollectionAttrs& hold_member(std::u16string_view name, std::u16string_view item, ItemKind kind);
 
     std::optional<std::u16string> label;
     CollectionMemberList* members;

@@ -17,6 +17,26 @@ std::unique_ptr<Session> make_session(bool register_all)
     return session;
 }
 
+standin::CollectionAttrs& hold_device_variable_0(Session& session)
+{
+    registered_object<standin::ArrayAttrs>(session, u"dynamic_variables")
+        .hold_empty()
+        .hold_element(0, u"device_variable_0", ItemKind::COLLECTION);
+    // clang-format off
+    return registered_object<standin::CollectionAttrs>(session, u"device_variable_0")
+        .hold_empty()
+        .hold_member(u"DIGITAL_VALUE",        u"Value_var0",        ItemKind::VARIABLE)
+        .hold_member(u"DIGITAL_UNITS",        u"Units_var0",        ItemKind::VARIABLE)
+        .hold_member(u"ANALOG_VALUE",         u"loop_current_var0", ItemKind::VARIABLE)
+        .hold_member(u"SENSOR_SERIAL_NUMBER", u"SerialNumber_var0", ItemKind::VARIABLE)
+        .hold_member(u"UPPER_SENSOR_LIMIT",   u"USL_var0",          ItemKind::VARIABLE)
+        .hold_member(u"LOWER_SENSOR_LIMIT",   u"LSL_var0",          ItemKind::VARIABLE)
+        .hold_member(u"MINIMUM_SPAN",         u"MinimumSpan_var0",  ItemKind::VARIABLE)
+        .hold_member(u"RANGE_UNITS",          u"Units_var0",        ItemKind::VARIABLE)
+        .hold_member(u"DAMPING_VALUE",        u"DampingValue_var0", ItemKind::VARIABLE);
+    // clang-format on
+}
+
 int sweep_failures(const Sweep& sweep)
 {
     std::vector<std::string> clean;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,23 @@ com_ptr<I> registered(Session& session, std::u16string_view name)
     }
     return com_ptr<I>::copy_from(static_cast<I*>(item->dispatch()));
 }
+
+// The stand-in object registered under `name` (of any kind), as its class.
+template <class T>
+T& registered_object(Session& session, std::u16string_view name)
+{
+    AttrsObject* item = session.find(name);
+    if (item == nullptr) {
+        throw std::invalid_argument("no item registered as " + to_utf8(name));
+    }
+    return dynamic_cast<T&>(item->self());
+}
+
+// The host's arrays as the device description has them, in place of their builders:
+// element 0 of dynamic_variables stands for the collection device_variable_0, whose
+// members stand for the variables of device variable 0. Gives the collection, so that
+// a test can hold other members.
+standin::CollectionAttrs& hold_device_variable_0(Session& session);
 
 // Checks that the plug-in holds no reference it took since `before` and made no
 // reference fault, reporting at the caller's line.

@@ -1,0 +1,148 @@
+#include "dd/commands/array_member.h"
+
+#include <algorithm>
+
+#include "frame/references.h"
+
+namespace zeb {
+
+namespace {
+
+// Right-aligned in `width` characters; a wider number keeps all its digits.
+void append_right_aligned(std::u16string& out, int number, std::size_t width)
+{
+    const std::string digits = std::to_string(number);
+    if (digits.size() < width) {
+        out.append(width - digits.size(), u' ');
+    }
+    out.append(digits.begin(), digits.end());
+}
+
+bool accepts(const com_ptr<IItemRef>& ref, const MemberPolicy& policy)
+{
+    if (policy.kind_read_per_allowed) {
+        bool accepted = false;
+        for (ItemKind allowed : policy.allowed) {
+            accepted = (kind_of(ref) == static_cast<LONG>(allowed)) || accepted;
+        }
+        return accepted;
+    }
+    const LONG kind = kind_of(ref);
+    return std::any_of(policy.allowed.begin(), policy.allowed.end(),
+                       [kind](ItemKind allowed) { return kind == static_cast<LONG>(allowed); });
+}
+
+}  // namespace
+
+std::u16string reference_diagnostic(const DdPosition& at, std::u16string_view text)
+{
+    std::u16string out(at.path);
+    out += u':';
+    append_right_aligned(out, at.line, 4);
+    out += u',';
+    append_right_aligned(out, at.column, 3);
+    out += u": ";
+    out += text;
+    return out;
+}
+
+void PostReferenceDiagnostic(const com_ptr<IComponentModel>& ComponentModel, std::u16string_view text)
+{
+    com_ptr<IDiagnostics> sink;
+    check(ComponentModel->get_Diagnostics(sink.put()));
+    bstr copy(text);
+    check(sink->Report(copy.address()));
+}
+
+void post_reference_diagnostic(const Context& context, const DdPosition& at, std::u16string_view text)
+{
+    PostReferenceDiagnostic(context.model, reference_diagnostic(at, text));
+}
+
+com_ptr<IArrayAttrs> find_array(const Context& context, std::u16string_view array)
+{
+    auto ref = make_item_ref(array, ItemKind::ARRAY);
+    com_ptr<IDispatch> found;
+    check(context.kernel->GetArrayAttrs(ref.address(), found.put()));
+    return taken_as<IArrayAttrs>(found);
+}
+
+variant index_value(const Context& context, const ElementIndex& index)
+{
+    if (index.variable.empty()) {
+        return variant::i2(index.constant);
+    }
+    auto ref = make_item_ref(index.variable, ItemKind::VARIABLE);
+    com_ptr<IDispatch> found;
+    check(context.kernel->GetVarAttrs(ref.address(), found.put()));
+    variant value;
+    check(found.as<IVarAttrs>()->get_Value(value.put()));
+    return value;
+}
+
+com_ptr<IModelItem> find_element(const Context& context, IDispatch* array_object, variant& index)
+{
+    auto array = com_ptr<IDispatch>::copy_from(array_object);
+    com_ptr<IDispatch> found;
+    check(context.kernel->GetArrayElement(array.address(), index.get(), found.put()));
+    return taken_as<IModelItem>(found);
+}
+
+com_ptr<IModelItem> find_array_element(const Context& context, std::u16string_view array, const ElementIndex& index)
+{
+    com_ptr<IModelItem> array_item;
+    check(find_array(context, array)->get_ModelItem(array_item.put()));
+    variant at = index_value(context, index);
+    com_ptr<IDispatch> array_object;
+    check(array_item->get_ArrayAttrs(array_object.put()));
+    return find_element(context, array_object.get(), at);
+}
+
+com_ptr<IModelItem> find_member(const Context& context, IDispatch* collection_object, std::u16string_view member)
+{
+    auto collection = com_ptr<IDispatch>::copy_from(collection_object);
+    variant name = variant::text(member);
+    com_ptr<IDispatch> found;
+    check(context.kernel->GetCollectionMember(collection.address(), name.get(), found.put()));
+    return taken_as<IModelItem>(found);
+}
+
+com_ptr<IItemRef> item_ref_of(const com_ptr<IModelItem>& item)
+{
+    com_ptr<IDispatch> ref;
+    check(item->get_ItemRef(ref.put()));
+    return ref.as<IItemRef>();
+}
+
+LONG kind_of(const com_ptr<IItemRef>& ref)
+{
+    LONG kind = 0;
+    check(ref->get_Kind(&kind));
+    return kind;
+}
+
+com_ptr<IItemRef> ResolveArrayMember(const Context& context, const ArrayMember& reference, const DdPosition& at,
+                                     const MemberPolicy& policy)
+{
+    com_ptr<IModelItem> found = find_array_element(context, reference.array, reference.index);
+    if (!found) {
+        // A missing element counts once for itself and once more as a missing member.
+        post_reference_diagnostic(context, at, reference_text::not_found);
+    } else {
+        com_ptr<IDispatch> collection;
+        check(found->get_CollectionAttrs(collection.put()));
+        found = find_member(context, collection.get(), reference.member);
+    }
+    if (!found) {
+        post_reference_diagnostic(context, at, reference_text::not_found);
+        return nullptr;
+    }
+    com_ptr<IItemRef> ref = item_ref_of(found);
+    if (!accepts(ref, policy)) {
+        post_reference_diagnostic(context, at, policy.wrong_kind);
+        return nullptr;
+    }
+    return ref;
+}
+
+}  // namespace zeb
