@@ -37,15 +37,15 @@ struct Abort {
 // not hold fails with E_UNEXPECTED and is noted in MethodBuiltins::unanswered, so that a
 // method that would wait or repeat for ever ends instead.
 struct Script {
-    std::vector<LONG> choices;                         // SelectFromList
-    std::vector<FLOAT> entries;                        // GetDevVarValue, GetLocalVarValue
-    std::map<LONG, std::vector<BYTE>> response_codes;  // Send, per command
-    std::vector<BYTE> more_status;                     // GetMoreStatus: the response code of each
-    std::vector<Abort> aborts;
-    bool aborted = false;                       // the run is aborted before the body starts
-    std::vector<std::u16string> abort_methods;  // the list as the host hands it over
-    std::map<std::u16string, DOUBLE> values;    // current values of variables
-    std::map<std::u16string, SHORT> ids;        // VarId; any other name gets 0
+    std::vector<LONG> choices = {};                         // SelectFromList
+    std::vector<FLOAT> entries = {};                        // GetDevVarValue, GetLocalVarValue
+    std::map<LONG, std::vector<BYTE>> response_codes = {};  // Send, per command
+    std::vector<BYTE> more_status = {};                     // GetMoreStatus: the response code of each
+    std::vector<Abort> aborts = {};
+    bool aborted = false;                            // the run is aborted before the body starts
+    std::vector<std::u16string> abort_methods = {};  // the list as the host hands it over
+    std::map<std::u16string, DOUBLE> values = {};    // current values of variables
+    std::map<std::u16string, SHORT> ids = {};        // VarId; any other name gets 0
 };
 
 // The answers file of the demo host: {"choices": [0], "entries": [12.5],

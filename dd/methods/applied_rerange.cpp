@@ -1,19 +1,13 @@
 // The rerange by applied values: the user applies the input that is to become the lower
 // (4 mA) or upper (20 mA) range value and has the device take it as that range point.
 #include "dd/methods/methods.h"
-#include "dd/methods/sources.h"
+#include "dd/methods/texts.h"
 
 namespace zeb {
 
 namespace {
 
 // clang-format off
-constexpr std::u16string_view remove_loop_from_automatic_control =
-    u"WARN-Loop should be removed from automatic control"
-    u"|fr|ATTENTION- Sortir la boucle du mode automatique"
-    u"|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd"
-    u"|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
-
 constexpr std::u16string_view set_the =
     u"Set the:|fr|R?gler le :|de|Setze:|kt|seltuto:";
 
@@ -57,8 +51,8 @@ constexpr RangePoint range_points[] = {
     },
 };
 
-constexpr MemberRef process_value = {u"dynamic_variables", 0, u"DIGITAL_VALUE", methods_source, 495, 66, 72};
-constexpr MemberRef process_unit  = {u"dynamic_variables", 0, u"DIGITAL_UNITS", methods_source, 496, 66, 72};
+constexpr MemberRef process_value = {{u"dynamic_variables", {}, u"DIGITAL_VALUE"}, dd_source::C2, 495, 66, 72};
+constexpr MemberRef process_unit  = {{u"dynamic_variables", {}, u"DIGITAL_UNITS"}, dd_source::C2, 496, 66, 72};
 // clang-format on
 
 // Entries of a range-point list.
@@ -83,7 +77,7 @@ void MethodBody_applied_rerange(Method& m)
     m.set_device_status_action(0xFF, 0);
     m.set_xmtr_response_codes_action(0);
     m.set_xmtr_device_status_action(0xFF, 0);
-    m.localize(disp_string1, remove_loop_from_automatic_control);
+    m.localize(disp_string1, loop_should_be_removed_warning);
     m.acknowledge(disp_string1, no_ids);
     m.add_abort_method(u"return_to_normal");
     varid[0] = m.var_id(m.resolve(process_value));

@@ -1,19 +1,13 @@
 // The loop test: the analog output is fixed at one value after the other, picked from a
 // list or typed in, until the user picks "End"; the abort method then ends the test.
 #include "dd/methods/methods.h"
-#include "dd/methods/sources.h"
+#include "dd/methods/texts.h"
 
 namespace zeb {
 
 namespace {
 
 // clang-format off
-constexpr std::u16string_view remove_loop_from_automatic_control =
-    u"WARN-Loop should be removed from automatic control"
-    u"|fr|ATTENTION- Sortir la boucle du mode automatique"
-    u"|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd"
-    u"|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
-
 constexpr std::u16string_view choose_analog_output_level =
     u"Choose analog output level"
     u"|fr|Choisir le niveau de sortie analogique"
@@ -35,14 +29,14 @@ struct Level {
     MemberRef loop_current;
 };
 constexpr Level levels[] = {
-    { 4.0f, {u"dynamic_variables", 0, u"ANALOG_VALUE", methods_source, 63, 79, 85}},
-    { 8.0f, {u"dynamic_variables", 0, u"ANALOG_VALUE", methods_source, 67, 79, 85}},
-    {12.0f, {u"dynamic_variables", 0, u"ANALOG_VALUE", methods_source, 71, 79, 85}},
-    {16.0f, {u"dynamic_variables", 0, u"ANALOG_VALUE", methods_source, 75, 79, 85}},
-    {20.0f, {u"dynamic_variables", 0, u"ANALOG_VALUE", methods_source, 79, 79, 85}},
+    { 4.0f, {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 63, 79, 85}},
+    { 8.0f, {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 67, 79, 85}},
+    {12.0f, {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 71, 79, 85}},
+    {16.0f, {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 75, 79, 85}},
+    {20.0f, {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 79, 79, 85}},
 };
-constexpr MemberRef typed_loop_current = {u"dynamic_variables", 0, u"ANALOG_VALUE", methods_source,  84, 103, 109};
-constexpr MemberRef shown_loop_current = {u"dynamic_variables", 0, u"ANALOG_VALUE", methods_source, 118,  84,  90};
+constexpr MemberRef typed_loop_current = {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2,  84, 103, 109};
+constexpr MemberRef shown_loop_current = {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 118,  84,  90};
 // clang-format on
 
 constexpr LONG other = 5;
@@ -66,7 +60,7 @@ void MethodBody_loop_test(Method& m)
 
     slen1 = 60;
     slen2 = 60;
-    m.localize(disp_string1, remove_loop_from_automatic_control);
+    m.localize(disp_string1, loop_should_be_removed_warning);
     m.acknowledge(disp_string1, no_ids);
     m.add_abort_method(u"return_to_normal");
     m.set_response_codes_action(0);

@@ -1,7 +1,6 @@
 // The notices, the programming-mode methods and the method that takes the loop current
 // out of fixed-current mode; most of them run as abort methods of other methods.
 #include "dd/methods/methods.h"
-#include "dd/methods/sources.h"
 
 namespace zeb {
 
@@ -39,7 +38,7 @@ constexpr Notice return_to_normal = {60,  60, note_loop_may_be_returned};
 constexpr Notice warning_message  = {126, 125, remove_loop_from_automatic_control};
 constexpr Notice trim_warning     = {90,  90, only_one_trim_value_performed};
 
-constexpr MemberRef loop_current_at_446 = {u"dynamic_variables", 0, u"ANALOG_VALUE", methods_source, 446, 63, 69};
+constexpr MemberRef loop_current_at_446 = {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 446, 63, 69};
 // clang-format on
 
 // Run as an abort method a body cannot be ended by an abort, so a device that never

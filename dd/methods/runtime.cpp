@@ -1,6 +1,5 @@
 #include "dd/methods/runtime.h"
 
-#include <cstdio>
 #include <limits>
 
 #include "com/variant.h"
@@ -112,21 +111,7 @@ void for_each_method(const com_ptr<IDispatch>& list, Handle&& handle)
     }
 }
 
-com_ptr<IItemRef> item_ref_of(IModelItem& item)
-{
-    com_ptr<IDispatch> ref;
-    check(item.get_ItemRef(ref.put()));
-    return ref.as<IItemRef>();
-}
-
-ItemKind kind_of(IModelItem& item)
-{
-    LONG kind = -1;
-    check(item_ref_of(item)->get_Kind(&kind));
-    return static_cast<ItemKind>(kind);
-}
-
-std::u16string name_of(IModelItem& item)
+std::u16string name_of(const com_ptr<IModelItem>& item)
 {
     bstr name;
     check(item_ref_of(item)->get_Name(name.put()));
@@ -496,57 +481,41 @@ LONG Method::var_id(std::u16string_view name)
 
 // --- member resolution ---
 
-// A missing array, element or member is an expected outcome: the builtin gets
-// "!Nothing!" and the body goes on.
+// As commands resolve array members, but a missing array or element is no diagnostic,
+// an element must be a collection, and a failure gives "!Nothing!" for the builtin.
 std::u16string Method::resolve(const MemberRef& ref)
 {
     builtins();
     const std::u16string nothing(nothing_name);
-    auto array_ref = make_item_ref(ref.array, ItemKind::ARRAY);
-    com_ptr<IDispatch> array_found;
-    check(m_context.kernel->GetArrayAttrs(array_ref.address(), array_found.put()));
-    if (!array_found) {
+    const com_ptr<IArrayAttrs> array = find_array(m_context, ref.reference.array);
+    if (!array) {
         return nothing;
     }
-    auto array = com_ptr<IDispatch>::copy_from(array_found.as<IArrayAttrs>().get());
-    const SHORT index = ref.index.variable.empty() ? ref.index.constant : get_int_var_value(ref.index.variable);
-    variant index_argument = variant::i2(index);
-    com_ptr<IDispatch> element_found;
-    check(m_context.kernel->GetArrayElement(array.address(), index_argument.get(), element_found.put()));
-    if (!element_found) {
+    const ElementIndex& index = ref.reference.index;
+    variant at = variant::i2(index.variable.empty() ? index.constant : get_int_var_value(index.variable));
+    const com_ptr<IModelItem> element = find_element(m_context, array.get(), at);
+    if (!element) {
         return nothing;
     }
-    auto element = element_found.as<IModelItem>();
-    if (kind_of(*element.get()) != ItemKind::COLLECTION) {
-        post_diagnostic(ref, ref.element_column, u"reference must evaluate to collections");
+    if (kind_of(item_ref_of(element)) != static_cast<LONG>(ItemKind::COLLECTION)) {
+        post_reference_diagnostic(m_context, {ref.path, ref.line, ref.element_column},
+                                  reference_text::not_a_collection);
         return nothing;
     }
-    com_ptr<IDispatch> collection_found;
-    check(element->get_CollectionAttrs(collection_found.put()));
-    auto collection = com_ptr<IDispatch>::copy_from(collection_found.as<ICollectionAttrs>().get());
-    variant member_argument = variant::text(ref.member);
-    com_ptr<IDispatch> member_found;
-    check(m_context.kernel->GetCollectionMember(collection.address(), member_argument.get(), member_found.put()));
-    if (!member_found) {
-        post_diagnostic(ref, ref.member_column, u"reference evaluates to Nothing");
+    com_ptr<IDispatch> collection;
+    check(element->get_CollectionAttrs(collection.put()));
+    const com_ptr<IModelItem> member =
+        find_member(m_context, collection.as<ICollectionAttrs>().get(), ref.reference.member);
+    if (!member) {
+        post_reference_diagnostic(m_context, {ref.path, ref.line, ref.member_column}, reference_text::not_found);
         return nothing;
     }
-    auto member = member_found.as<IModelItem>();
-    if (kind_of(*member.get()) != ItemKind::VARIABLE) {
-        post_diagnostic(ref, ref.member_column, u"reference must evaluate to Variable");
+    if (kind_of(item_ref_of(member)) != static_cast<LONG>(ItemKind::VARIABLE)) {
+        post_reference_diagnostic(m_context, {ref.path, ref.line, ref.member_column},
+                                  reference_text::not_a_method_variable);
         return nothing;
     }
-    return name_of(*member.get());
-}
-
-void Method::post_diagnostic(const MemberRef& ref, int column, std::u16string_view text)
-{
-    char position[32];
-    std::snprintf(position, sizeof position, ":%4d,%3d: ", ref.line, column);
-    bstr message(std::u16string(ref.source) + to_utf16(position) + std::u16string(text));
-    com_ptr<IDiagnostics> sink;
-    check(m_context.model->get_Diagnostics(sink.put()));
-    check(sink->Report(message.address()));
+    return name_of(member);
 }
 
 void run_method(const Context& context, BSTR* name, IModelItem** obj, VARIANT_BOOL* in_abort, Statements statements)

@@ -13,6 +13,7 @@
 
 #include "com/bstr.h"
 #include "com/safe_array.h"
+#include "dd/commands/array_member.h"
 #include "frame/catalogue.h"
 
 namespace zeb {
@@ -72,23 +73,11 @@ private:
 };
 inline constexpr Ids no_ids{};
 
-// The index of an array-member reference: a constant, or an index variable read when
-// the reference is resolved.
-struct Index {
-    constexpr Index(SHORT value) : constant(value) {}
-    constexpr Index(std::u16string_view index_variable) : variable(index_variable) {}
-
-    SHORT constant = 0;
-    std::u16string_view variable;
-};
-
-// array[index].MEMBER as the DD writes it, with the reference's place in the DD source,
-// which its diagnostics name.
+// array[index].MEMBER as the DD writes it, with where it stands in the DD source: one
+// line, the column of the element and the column of the member, which its diagnostics name.
 struct MemberRef {
-    std::u16string_view array;
-    Index index;
-    std::u16string_view member;
-    std::u16string_view source;
+    ArrayMember reference;
+    std::u16string_view path;
     int line;
     int element_column;
     int member_column;
@@ -179,7 +168,6 @@ private:
     void run_abort_methods();
     void hand_over();
     bstr text_of(const Text& text);
-    void post_diagnostic(const MemberRef& ref, int column, std::u16string_view text);
     Local& declare(std::u16string_view name, VARTYPE type);
 
     Context m_context;
