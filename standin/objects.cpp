@@ -44,6 +44,16 @@ json variant_json(const VARIANT* v)
 
 json variant_json(const std::optional<variant>& v) { return v ? variant_json(v->get()) : json(nullptr); }
 
+// A code by its name where it has one, else by its number.
+template <std::size_t N>
+json code_name(const std::optional<LONG>& code, const char* const (&names)[N])
+{
+    if (!code) {
+        return nullptr;
+    }
+    return *code >= 0 && static_cast<std::size_t>(*code) < N ? json(names[*code]) : json(*code);
+}
+
 json reference_json(const ItemRef* ref) { return ref != nullptr ? json(to_utf8(ref->name)) : json(nullptr); }
 
 template <class T>
@@ -162,7 +172,14 @@ HRESULT STDMETHODCALLTYPE ReferenceList::Add(IItemRef** item, LONG* before, LONG
               [&] { insert(entries, required<ItemRef>(item != nullptr ? *item : nullptr), before, after); });
 }
 
-json ReferenceList::to_json() const { return references_json(entries); }
+json ReferenceList::to_json() const
+{
+    json out = json::array();
+    for (const ItemRef* entry : entries) {
+        out.push_back({{"name", to_utf8(entry->name)}, {"kind", entry->kind}});
+    }
+    return out;
+}
 
 HRESULT STDMETHODCALLTYPE ModelItem::get_ItemRef(IDispatch** result) noexcept
 {
@@ -335,6 +352,8 @@ json BitEnumEntry::to_json() const
     return {{"mask", optional_json(mask)},
             {"description", text_json(description)},
             {"help", text_json(help)},
+            {"action", reference_json(action)},
+            {"classFlags", class_flags != nullptr ? json(class_flags->class_name()) : json()},
             {"statusClasses", status_classes != nullptr ? status_classes->to_json() : json()}};
 }
 
@@ -623,10 +642,8 @@ HRESULT STDMETHODCALLTYPE DataItem::put_IndexQualifier(VARIANT_BOOL v) noexcept
 json DataItem::to_json() const
 {
     json out = json::object();
-    out["kind"] = kind ? json(*kind == 0   ? "CONSTANT"
-                              : *kind == 1 ? "REFERENCE"
-                                           : std::to_string(*kind))
-                       : json(nullptr);
+    static const char* const kinds[] = {"CONSTANT", "REFERENCE"};
+    out["kind"] = code_name(kind, kinds);
     if (value) {
         out["value"] = variant_json(value);
     }
@@ -704,8 +721,10 @@ HRESULT STDMETHODCALLTYPE ResponseCode::put_Help(BSTR text) noexcept
 }
 json ResponseCode::to_json() const
 {
+    static const char* const kinds[] = {"SUCCESS",    "DATA_ENTRY_WARNING", "MISC_WARNING", "DATA_ENTRY_ERROR",
+                                        "MODE_ERROR", "PROCESS_ERROR",      "MISC_ERROR"};
     return {{"value", optional_json(value)},
-            {"kind", optional_json(kind)},
+            {"kind", code_name(kind, kinds)},
             {"description", text_json(description)},
             {"help", text_json(help)}};
 }
@@ -748,8 +767,9 @@ HRESULT STDMETHODCALLTYPE CmdAttrs::get_ResponseCodes(IResponseCodeList** result
 }
 json CmdAttrs::to_json() const
 {
+    static const char* const operations[] = {"READ", "WRITE", "COMMAND"};
     return {{"number", optional_json(number)},
-            {"operation", optional_json(operation)},
+            {"operation", code_name(operation, operations)},
             {"transactions", transactions.to_json()},
             {"responseCodes", response_codes != nullptr ? response_codes->to_json() : json()}};
 }
@@ -1259,6 +1279,9 @@ HRESULT STDMETHODCALLTYPE Kernel::GetArrayElement(IDispatch** array, VARIANT* in
         }
         const ArrayAttrs* attrs = required<ArrayAttrs>(value_of(array));
         const LONG wanted = index_of(index);
+        if (attrs->elements == nullptr) {
+            return;  // an array without an element list has no element
+        }
         for (const ArrayElement* element : attrs->elements->entries) {
             if (element->index == wanted && element->reference != nullptr) {
                 if (AttrsObject* item = host().items().find(element->reference->name, element->reference->kind)) {
@@ -1284,6 +1307,9 @@ HRESULT STDMETHODCALLTYPE Kernel::GetCollectionMember(IDispatch** collection, VA
             throw_hresult(DISP_E_TYPEMISMATCH);
         }
         const CollectionAttrs* attrs = required<CollectionAttrs>(value_of(collection));
+        if (attrs->members == nullptr) {
+            return;  // a collection without a member list has no member
+        }
         for (const CollectionMember* entry : attrs->members->entries) {
             if (entry->name == bstr_view(member->bstrVal) && entry->reference != nullptr) {
                 if (AttrsObject* item = host().items().find(entry->reference->name, entry->reference->kind)) {
@@ -1416,7 +1442,7 @@ HRESULT STDMETHODCALLTYPE Enumerator::Next(ULONG count, VARIANT* items, ULONG* f
 
 ULONG STDMETHODCALLTYPE Enumerator::Release() noexcept
 {
-    const ULONG left = release();
+    const ULONG left = host_object::Release();
     if (left == 0) {
         m_items.clear();
     }

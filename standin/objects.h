@@ -675,8 +675,7 @@ private:
 class Enumerator final : public host_object<Enumerator, IEnumVARIANT> {
 public:
     Enumerator(Host& host, std::vector<variant> items) : host_object(host, "Enumerator"), m_items(std::move(items)) {}
-    // Once nobody outside holds it, it lets go of its items, whose references are then
-    // no longer counted as held outside the host.
+    // Like any enumerator, it lets go of its items with its last reference.
     ULONG STDMETHODCALLTYPE Release() noexcept override;
     HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* items, ULONG* fetched) noexcept override;
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) noexcept override;

@@ -113,11 +113,16 @@ json Session::dump_all()
     for (auto& [item, result] : results) {
         items.push_back(dump_item(*item, result));
     }
-    json diagnostics = json::array();
+    return {{"items", items}, {"diagnostics", diagnostics()}};
+}
+
+json Session::diagnostics() const
+{
+    json out = json::array();
     for (const auto& text : host.diagnostics()) {
-        diagnostics.push_back(to_utf8(text));
+        out.push_back(to_utf8(text));
     }
-    return {{"items", items}, {"diagnostics", diagnostics}};
+    return out;
 }
 
 HRESULT Session::execute(std::u16string_view name, bool in_abort)

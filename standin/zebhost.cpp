@@ -203,7 +203,9 @@ int main(int argc, char** argv)
                 return 1;
             }
             const HRESULT result = session.compute(*item);
-            print(session.dump_item(*item, result), as_json);
+            json out = session.dump_item(*item, result);
+            out["diagnostics"] = session.diagnostics();
+            print(out, as_json);
             return FAILED(result) ? 2 : 0;
         }
         print(session.dump_all(), as_json);

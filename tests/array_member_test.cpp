@@ -10,16 +10,6 @@ namespace {
 using standin::ArrayAttrs;
 using standin::CollectionAttrs;
 
-// The diagnostics as the host received them, in order.
-std::vector<std::string> posted(const Host& host)
-{
-    std::vector<std::string> out;
-    for (const auto& text : host.diagnostics()) {
-        out.push_back(to_utf8(text));
-    }
-    return out;
-}
-
 class ArrayMemberTest : public ::testing::Test {
 protected:
     std::unique_ptr<Session> session = make_session();
@@ -80,6 +70,12 @@ TEST_F(ArrayMemberTest, AFoundVariableIsTheHostsOwnReferenceReachedStepByStep)
 
 TEST_F(ArrayMemberTest, OutcomesOfOneReference)
 {
+    // device_variable_0 with this one member only.
+    auto only_member = [](const char16_t* member, const char16_t* item, ItemKind kind) {
+        return [=](Session& s) {
+            registered_object<CollectionAttrs>(s, u"device_variable_0").hold_empty().hold_member(member, item, kind);
+        };
+    };
     struct Case {
         const char* label;
         std::function<void(Session&)> hold;  // the host's arrays and collection
@@ -101,27 +97,15 @@ TEST_F(ArrayMemberTest, OutcomesOfOneReference)
          {u_793_116_not_found, u_793_116_not_found},
          nullptr},
         {"member not found",
-         [](Session& s) {
-             registered_object<CollectionAttrs>(s, u"device_variable_0")
-                 .hold_empty()
-                 .hold_member(u"DIGITAL_UNITS", u"Units_var0", ItemKind::VARIABLE);
-         },
+         only_member(u"DIGITAL_UNITS", u"Units_var0", ItemKind::VARIABLE),
          {u_793_116_not_found},
          nullptr},
         {"member is a collection",
-         [](Session& s) {
-             registered_object<CollectionAttrs>(s, u"device_variable_0")
-                 .hold_empty()
-                 .hold_member(u"DIGITAL_VALUE", u"device_variable_0", ItemKind::COLLECTION);
-         },
+         only_member(u"DIGITAL_VALUE", u"device_variable_0", ItemKind::COLLECTION),
          {u_793_116_not_a_variable},
          nullptr},
         {"member is a method",
-         [](Session& s) {
-             registered_object<CollectionAttrs>(s, u"device_variable_0")
-                 .hold_empty()
-                 .hold_member(u"DIGITAL_VALUE", u"warning_message", ItemKind::METHOD);
-         },
+         only_member(u"DIGITAL_VALUE", u"warning_message", ItemKind::METHOD),
          {u_793_116_not_a_variable},
          nullptr},
     };

@@ -1,5 +1,7 @@
 #include "tests/support.h"
 
+#include <cstdio>
+
 namespace zeb {
 com_ptr<IDDDataModel> make_data_model();
 }
@@ -15,6 +17,53 @@ std::unique_ptr<Session> make_session(bool register_all)
         EXPECT_EQ(hr, S_OK);
     }
     return session;
+}
+
+std::string shown(const standin::DataItem& item)
+{
+    std::string out;
+    if (item.value) {
+        const VARIANT* v = item.value->get();
+        out = v->vt == VT_I2 ? std::to_string(v->iVal) : "value of type " + std::to_string(v->vt);
+    } else if (item.reference != nullptr) {
+        out = to_utf8(item.reference->name);
+    } else {
+        out = "nothing";
+    }
+    if (item.mask.value_or(0) != 0) {
+        char mask[16];
+        std::snprintf(mask, sizeof mask, "&0x%02X", static_cast<unsigned>(*item.mask));
+        out += mask;
+    }
+    if (item.info) {
+        out += *item.info ? " INFO" : " INFO=False";
+    }
+    if (item.index) {
+        out += *item.index ? " INDEX" : " INDEX=False";
+    }
+    return out;
+}
+
+std::vector<std::string> shown(const standin::DataItemList* list)
+{
+    std::vector<std::string> out;
+    if (list == nullptr) {
+        out.push_back("no list");
+        return out;
+    }
+    for (const standin::DataItem* item : list->entries) {
+        out.push_back(shown(*item));
+    }
+    return out;
+}
+
+std::vector<std::string> posted(const Host& host)
+{
+    std::vector<std::string> out;
+    for (const auto& text : host.diagnostics()) {
+        out.push_back(to_utf8(text));
+    }
+    return out;
 }
 
 standin::CollectionAttrs& hold_device_variable_0(Session& session)

@@ -67,6 +67,15 @@ T& registered_object(Session& session, std::u16string_view name)
     return dynamic_cast<T&>(item->self());
 }
 
+// A data item as the host holds it: a constant by its value ("254"), a reference by
+// the name it carries ("nothing" when it carries none), then "&0xF8" for a mask other
+// than 0, " INFO" and " INDEX" for the qualifiers put. A list item by item.
+std::string shown(const standin::DataItem& item);
+std::vector<std::string> shown(const standin::DataItemList* list);
+
+// The diagnostics the host received, in order.
+std::vector<std::string> posted(const Host& host);
+
 // The host's arrays as the device description has them, in place of their builders:
 // element 0 of dynamic_variables stands for the collection device_variable_0, whose
 // members stand for the variables of device variable 0. Gives the collection, so that

@@ -42,7 +42,7 @@ inline constexpr std::u16string_view not_a_collection = u"reference must evaluat
 
 // Where a reference stands in the DD source.
 struct DdPosition {
-    std::u16string_view path;
+    std::u16string_view path{};
     int line = 0;
     int column = 0;
 };
@@ -61,15 +61,15 @@ void post_reference_diagnostic(const Context& context, const DdPosition& at, std
 // variable, read at every resolution and passed on as the host returns it.
 struct ElementIndex {
     SHORT constant = 0;
-    std::u16string_view variable;  // empty: the constant
+    std::u16string_view variable{};  // empty: the constant
 };
 constexpr ElementIndex index_variable(std::u16string_view name) { return {0, name}; }
 
 // array[index].MEMBER as the DD writes it.
 struct ArrayMember {
-    std::u16string_view array;
-    ElementIndex index;
-    std::u16string_view member;
+    std::u16string_view array{};
+    ElementIndex index{};
+    std::u16string_view member{};
 };
 
 // What a place accepts of the item a member stands for, and the text it posts for

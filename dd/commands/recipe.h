@@ -1,0 +1,115 @@
+// The command description recipe, written once: every command is data (number,
+// operation, transactions with their request and reply items in wire order, response
+// codes with kinds and texts) that one procedure writes into the host's command object.
+// A catalogue row names its command as command<CmdAttrs_name>.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "dd/commands/array_member.h"
+
+namespace zeb {
+
+namespace cmd {
+
+using enum CommandOperation;
+using enum ResponseCodeKind;
+using dd_source::C;
+using dd_source::C2;
+using dd_source::D;
+using dd_source::U;
+
+// One data item of a request or reply, as the DD writes it.
+struct Item {
+    DataItemKind kind = DataItemKind::REFERENCE;
+    SHORT value = 0;                 // a CONSTANT's value
+    std::u16string_view variable{};  // a REFERENCE to a variable, by its DD name
+    ArrayMember member{};            // or a REFERENCE to array[index].MEMBER
+    DdPosition at{};                 // where that member reference stands
+    LONG mask = 0;                   // 0: the whole value
+    bool has_info = false;
+    bool has_index = false;
+
+    // The INFO qualifier; INDEX comes only with INFO.
+    constexpr Item info() const
+    {
+        Item item = *this;
+        item.has_info = true;
+        return item;
+    }
+    constexpr Item info_index() const
+    {
+        Item item = info();
+        item.has_index = true;
+        return item;
+    }
+};
+
+// A CONSTANT item, sent as a 16-bit integer.
+constexpr Item constant(SHORT value) { return {DataItemKind::CONSTANT, value}; }
+// A REFERENCE to the variable of that name, with its mask.
+constexpr Item var(std::u16string_view name, LONG mask = 0) { return {.variable = name, .mask = mask}; }
+// A REFERENCE to array[index].MEMBER, resolved while the command is built.
+constexpr Item member(std::u16string_view array, ElementIndex index, std::u16string_view name, DdPosition at)
+{
+    return {.member = {array, index, name}, .at = at};
+}
+constexpr Item member(std::u16string_view array, SHORT index, std::u16string_view name, DdPosition at)
+{
+    return member(array, ElementIndex{index, {}}, name, at);
+}
+
+struct Transaction {
+    LONG number = 0;
+    std::initializer_list<Item> request{};  // wire order, first byte first
+    std::initializer_list<Item> reply{};
+};
+
+// A text with its parts: English first, then the French, German and Japanese
+// (transliterated) parts where present.
+struct MultilingualText {
+    std::u16string_view english{};
+    std::u16string_view fr{};
+    std::u16string_view de{};
+    std::u16string_view kt{};
+};
+// The stored form: "English|fr|...|de|...|kt|...", each tagged part only where present.
+std::u16string joined(const MultilingualText& text);
+
+struct ResponseCode {
+    LONG value = 0;
+    ResponseCodeKind kind = SUCCESS;
+    MultilingualText description{};
+};
+
+// A further share of a long command's transactions (and its response codes), built
+// as if it stood in the one list: a plain continuation.
+struct CommandLink {
+    std::initializer_list<Transaction> transactions{};
+    std::initializer_list<ResponseCode> codes{};
+    const CommandLink* next = nullptr;
+};
+
+struct Command {
+    LONG number = 0;
+    CommandOperation operation = READ;
+    std::initializer_list<Transaction> transactions{};  // ascending number
+    std::initializer_list<ResponseCode> codes{};        // ascending value
+    const CommandLink* next = nullptr;
+};
+
+// Writes the command into the object in Obj and returns a new reference to it.
+com_ptr<ICmdAttrs> build(const Context& context, ICmdAttrs** Obj, const Command& command);
+
+}  // namespace cmd
+
+// The builder of one command, for the catalogue: command<CmdAttrs_read_pv>.
+template <const cmd::Command& Data>
+com_ptr<ICmdAttrs> command(const Context& context, ICmdAttrs** Obj)
+{
+    return cmd::build(context, Obj, Data);
+}
+
+}  // namespace zeb

@@ -1,0 +1,13 @@
+// What every file of variable definitions uses: the recipe's groups and the names of
+// the codes the definitions put, as the device description writes them.
+#pragma once
+
+#include "frame/variables/recipe.h"
+
+namespace zeb::dd {
+
+using namespace zeb::class_flag;
+using enum HandlingFlag;
+using enum OutputClassKind;
+
+}  // namespace zeb::dd

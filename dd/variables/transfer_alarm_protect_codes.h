@@ -1,0 +1,63 @@
+// Code tables of transfer functions, alarm selection and write protection. Entries 0 and 1
+// of transfer_function_code and all of write_protect_code lend their texts to other variables.
+// Each table: value, description, help (none where the entry has no help).
+#pragma once
+
+#include "dd/variables/reserved_codes.h"
+
+namespace zeb::dd {
+
+// clang-format off
+inline constexpr EnumText transfer_function_code_entries[] = {
+    {  0, u"Linear|fr|Lin?aire|de|Linear|kt|rinia",                                                             u"Linear|fr|Lin?aire|kt|rinia"},
+    {  1, u"Sq root|fr|Racine carr?e|de|Radiziert|kt|sukuwhea ru-to",                                           u"Square root|fr|Racine carr?e|de|Radiziert|kt|sukuwhea ru-to"},
+    {  2, u"Sq root to 3rd powr|de|Rad:3. Potenz|kt|sukuwhearu-to 3zi kinnzi",                                  u"Square Root to the Third Power|fr|Racine carr?e ? la puissance 3|de|Radiziert zur dritten Potenz|kt|sukuwhea ru-to 3zi kinnzi"},
+    {  3, u"Sq root to 5th powr|de|Rad:5. Potenz|kt|sukuwhearu-to 5zi kinnzi",                                  u"Square Root to the Fifth Power|fr|Racine carr?e ? la puissance 5|de|Radiziert zur f?nften Potenz|kt|sukuwhea ru-to 5zi kinnzi"},
+    {  4, u"Spcl curve|fr|Courbe sp?c|de|Sonderkurve|kt|supesyaru ka-bu",                                       u"Special curve|fr|Courbe sp?ciale|de|Sonderkurve|kt|supesyaru ka-bu"},
+    {  5, u"Square|fr|Carr?|de|Quadrat",                                                                        u"Square"},
+    {231, u"Sq root+ spcl curve|fr|Rac carr?e + cs|de|Radiz.+ Sonderkurve|kt|sukuwhea ru-to + supesyaru ka-bu", u"Square Root Plus Special Curve|fr|Racine carr?e plus courbe sp?ciale|de|Radiziert plus Sonderkurve|kt|sukuwhea ru-to purasu supesyaru ka-bu"},
+    {232, u"Sq R to 3rd P+SCurv|fr|R carr?e p 3 + cs|de|Rad:3.Pot.+Sonderk.|kt|3zi kinnzi + supesyaru ka-bu",   u"Square Root to the Third Power Plus Special Curve|fr|Racine carr?e ? la puissance 3 plus courbe sp?ciale|de|Radiziert zur dritten Potenz plus Sonderkurve|kt|sukuwhea ru-to 3zi kinnzi purasu supesyaru ka-bu"},
+    {233, u"Sq R to 5th P+SC|fr|R carr?e p 5 + cs|de|Rad:5.Pot.+Sondk|kt|5zi kinnzi + supesyaru ka-bu",         u"Square Root to the Fifth Power Plus Special Curve|fr|Racine carr?e ? la puissance 5 plus courbe sp?ciale|de|Radiziert zur f?nften Potenz plus Sonderkurve|kt|sukuwhea ru-to 5zi kinnzi purasu supesyaru ka-bu"},
+    reserved_250,
+    reserved_251,
+    reserved_252,
+    reserved_253,
+};
+// clang-format on
+inline constexpr Variable VarAttrs_transfer_function_code{
+    Enumerated{1, transfer_function_code_entries},
+    Classes{LOCAL},
+};
+
+// clang-format off
+inline constexpr EnumText alarm_selection_code_entries[] = {
+    {  0, u"Hi|fr|Haut|de|Hoch",                                                                  u"High|fr|Haut|de|Hoch|kt|hai"},
+    {  1, u"Lo|fr|Bas|de|Tief",                                                                   u"Low|fr|Bas|de|Tief|kt|ro-"},
+    {239, u"Hold last out valu|fr|Figer der val sortie|de|L.Wert Ausg.geh.|kt|saisinn ho-rudoti", u"Hold Last Output Value|fr|Conserver la derni?re valeur de sortie|de|Letzt.Wert Ausg.gehalt|kt|saigono syuturyokutiwo ho-rudo"},
+    reserved_250,
+    reserved_251,
+    reserved_252,
+    reserved_253,
+};
+// clang-format on
+inline constexpr Variable VarAttrs_alarm_selection_code{
+    Enumerated{1, alarm_selection_code_entries},
+    Classes{LOCAL},
+};
+
+// clang-format off
+inline constexpr EnumText write_protect_code_entries[] = {
+    {  0, u"No|fr|Non|de|Nein|kt|.b.No.e.",                            u"Not Write Protected|fr|Non prot?g? en ?criture|de|Nicht schreibgesch.|kt|kakikomikinnsini naltuteimasenn"},
+    {  1, u"Yes|fr|Oui|de|Ja|kt|.b.Yes.e.",                            u"Write Protected|fr|Prot?g? en ?criture|de|Schreibgesch?tzt|kt|kakikomikinnsi desu"},
+    reserved_250,
+    reserved_251,
+    reserved_252,
+    reserved_253,
+};
+// clang-format on
+inline constexpr Variable VarAttrs_write_protect_code{
+    Enumerated{1, write_protect_code_entries},
+    Classes{LOCAL},
+};
+
+}  // namespace zeb::dd

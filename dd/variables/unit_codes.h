@@ -1,0 +1,207 @@
+// The engineering-unit code table: each unit's symbol as the description and its long name
+// as the help. The rows go by physical quantity in the device description's order, which is
+// not ascending; no item copies from this table, only the host reads it.
+// Each row: value, description, help (none where the entry has no help).
+#pragma once
+
+#include "dd/variables/reserved_codes.h"
+
+namespace zeb::dd {
+
+// clang-format off
+inline constexpr EnumText units_code_entries[] = {
+    // Temperature
+    { 32, u"degC|fr|°C|de|°C|kt|.b.degC.e.",                                     u"Degrees Celsius|fr|Degr?s Celsius|de|Grad Celsius|kt|.b.Deg .e.serusiusu"},
+    { 33, u"degF|fr|°F|de|°F|kt|.b.degF.e.",                                     u"Degrees Fahrenheit|fr|Degr?s Fahrenheit|de|Grad Fahrenheit|kt|.b.Deg .e.fwa-rennhaito"},
+    { 34, u"degR|fr|°R|de|°R|kt|.b.degR.e.",                                     u"Degrees Rankine|fr|Degr?s Rankine|de|Grad Rankine|kt|.b.Deg .e.rannkinn"},
+    { 35, u"Kelvin|de|Kelvin|kt|.b.Kelvin.e.",                                   u"Degrees Kelvin|fr|Degr?s Kelvin|de|Kelvin|kt|.b.Deg .e.kerubinn"},
+    // Pressure
+    {  1, u"inH2O|fr|inH20|kt|.b.inH2O.e.",                                      u"Inches of Water at 68 Degrees Fahrenheit|fr|Pouces d'eau ? 20°C (68°F)|de|Inch Wassers?ule bei 20°C (68°F)|kt|innti suityuu .b.at 68 deg .e.fwa-rennhaito"},
+    {  2, u"inHg|fr|inHg|kt|.b.inHg.e.",                                         u"Inches of Mercury at 0 Degrees Celsius|fr|Pouces de mercure ? 0°C (32°F)|de|Inch Quecksilbers?ule bei 0°C (32°F)|kt|innti suiginntyuu .b.at 0 deg .e.serusiusu"},
+    {  3, u"ftH2O|kt|.b.ftH2O.e.",                                               u"Feet of Water at 68 Degrees Fahrenheit|fr|Pieds d'eau ? 20°C (68°F)|de|Fu? Wassers?ule bei 20°C (68°F)|kt|fi-to suityuu .b.at 68 deg .e.fwa-rennhaito"},
+    {  4, u"mmH2O|kt|.b.mmH2O.e.",                                               u"Millimeters of Water at 68 Degrees Fahrenheit|fr|Millim?tres d'eau ? 20°C (68°F)|de|Millimeter Wassers?ule bei 20°C (68°F)|kt|mirime-ta- suityuu .b.at 68 deg .e.fwa-rennhaito"},
+    {  5, u"mmHg|kt|.b.mmHg.e.",                                                 u"Millimeters of Mercury at 0 Degrees Celsius|fr|Millim?tres de mercure ? 0°C (32°F)|de|Millimeter Quecksilbers?ule bei 0°C (32°F)|kt|mirime-ta- suiginntyuu .b.at 0 deg .e.serusiusu"},
+    {  6, u"psi|kt|.b.psi.e.",                                                   u"Pounds Per Square Inch|fr|Livres par pouce carr?|de|Pfund pro Quadratzoll|kt|ponndo pa- sukuea innti"},
+    {  7, u"bar|kt|.b.bar.e.",                                                   u"Bars|fr|Bars|de|Bar|kt|ba-ru"},
+    {  8, u"mbar|kt|.b.mbar.e.",                                                 u"Millibars|fr|Millibars|de|Millibar|kt|miriba-ru"},
+    {  9, u"g/Sqcm|fr|g/cm2|de|g/cm2|kt|.b.g/cm2.e.",                            u"Grams Per Square Centimeter|fr|Grammes par centim?tre carr?|de|Gramm pro Quadratzentimeter|kt|guramu pa- sukuea senntime-ta-"},
+    { 10, u"kg/Sqcm|fr|kg/cm2|de|kg/cm2|kt|.b.kg/cm2.e.",                        u"Kilograms Per Square Centimeter|fr|Kilogrammes par centim?tre carr?|de|Kilogramm pro Quadratzentimeter|kt|kiroguramu pa- sukuea senntime-ta-"},
+    { 11, u"Pa|de|Pa|kt|.b.Pa.e.",                                               u"Pascals|fr|Pascals|de|Pascal|kt|pasukaru"},
+    { 12, u"kPa|fr|kPa|de|kPa|kt|.b.kPa.e.",                                     u"Kilopascals|fr|Kilopascals|de|Kilopascal|kt|kiropasukaru"},
+    { 13, u"torr|de|Torr|kt|.b.torr.e.",                                         u"Torr @ 0 Degrees Celsius|fr|Torr ? 0°C|de|Torr bei 0°C|kt|toru .b.at 0 deg .e.serusiusu"},
+    { 14, u"atm|de|atm|kt|.b.atm.e.",                                            u"Atmospheres|fr|Atmosph?res|de|Atmosph?ren|kt|kiatu"},
+    {237, u"MPa|kt|.b.MPa.e.",                                                   u"Megapascals|fr|M?gapascals|de|Megapascal|kt|megapasukaru"},
+    {238, u"inH2O @4DegC|fr|inH2O ? 4°C|de|inH2O bei 4°C|kt|.b.inH2O @4DegC.e.", u"Inches of Water at 4 Degrees Celsius|fr|Pouces d'eau ? 4°C (39,2°F)|de|Inch Wassers?ule bei 4°C (39,2°F)|kt|innti suityuu .b.at 4 deg .e.serusiusu"},
+    {239, u"mmH2O @4DegC|fr|mmH2O ? 4°C|de|mmH2O bei 4°C|kt|.b.mmH2O @4DegC.e.", u"Millimeters of Water at 4 Degrees Celsius|fr|Millim?tres d'eau ? 4°C (39,2°F)|de|Millimeter Wassers?ule bei 4°C (39,2°F)|kt|mirime-ta- suityuu .b.at 4 deg .e.serusiusu"},
+    // Volume flow
+    { 15, u"Cuft/min|fr|pi3/min|de|ft3/min|kt|.b.ft3/min.e.",                    u"Cubic Feet Per Minute|fr|Pieds cubes par minute|de|Kubikfu? pro Minute|kt|kyu-biltuku fi-to pa- miniltuto"},
+    { 16, u"gal/min|de|gal/min|kt|.b.gal/min.e.",                                u"Gallons Per Minute|fr|Gallons par minute|de|Gallonen pro Minute|kt|garonn pa- miniltuto"},
+    { 17, u"L/min|fr|l/min|de|l/min|kt|.b.L/min.e.",                             u"Liters Per Minute|fr|Litres par minute|de|Liter pro Minute|kt|riltutoru pa- miniltuto"},
+    { 18, u"Impgal/min|fr|gal imp/min|de|Imp.gal/min|kt|.b.Impgal/min.e.",       u"Imperial Gallons Per Minute|fr|Gallons imp?riaux par minute|de|Imperial-Gallonen pro Minute|kt|innperiaru garonn pa- miniltuto"},
+    { 19, u"Cum/h|fr|m3/h|de|m3/h|kt|.b.m3/h.e.",                                u"Cubic Meter Per Hour|fr|M?tres cubes par heure|de|Kubikmeter pro Stunde|kt|kyu-biltuku me-ta- pa- awa-"},
+    { 22, u"gal/s|de|gal/s|kt|.b.gal/s.e.",                                      u"Gallons Per Second|fr|Gallons par seconde|de|Gallonen pro Sekunde|kt|garonn pa- sekanndo"},
+    { 23, u"MMgal/d|fr|Mgal/jour|de|Mio gal/Tag|kt|.b.MMgal/d.e.",               u"Million Gallons Per Day|fr|Millions de gallons par jour|de|Millionen Gallonen pro Tag|kt|hyakumann garonn pa- dei"},
+    { 24, u"L/s|fr|l/s|de|l/s|kt|.b.L/s.e.",                                     u"Liters Per Second|fr|Litres par seconde|de|Liter pro Sekunde|kt|riltutoru pa- sekanndo"},
+    { 25, u"ML/d|fr|Ml/jour|de|Ml/Tag|kt|.b.ML/d.e.",                            u"Million Liters Per Day|fr|Millions de litres par jour|de|Millionen Liter pro Tag|kt|hyakumann riltutoru pa- dei"},
+    { 26, u"Cuft/s|fr|pi3/s|de|ft3/s|kt|.b.ft3/s.e.",                            u"Cubic Feet Per Second|fr|Pieds cubes par seconde|de|Kubikfu? pro Sekunde|kt|kyu-biltuku fi-to pa- sekanndo"},
+    { 27, u"Cuft/d|fr|pi3/jour|de|ft3/Tag|kt|.b.ft3/d.e.",                       u"Cubic Feet Per Day|fr|Pieds cubes par jour|de|Kubikfu? pro Tag|kt|kyu-biltuku fi-to pa- dei"},
+    { 28, u"Cum/s|fr|m3/s|de|m3/s|kt|.b.m3/s.e.",                                u"Cubic Meters Per Second|fr|M?tres cubes par seconde|de|Kubikmeter pro Sekunde|kt|kyu-biltuku me-ta- pa- sekanndo"},
+    { 29, u"Cum/d|fr|m3/jour|de|m3/Tag|kt|.b.m3/d.e.",                           u"Cubic Meters Per Day|fr|M?tres cubes par jour|de|Kubikmeter pro Tag|kt|kyu-biltuku me-ta- pa- dei"},
+    { 30, u"Impgal/h|fr|gal imp/h|de|Imp.gal/h|kt|.b.Impgal/h.e.",               u"Imperial Gallons Per Hour|fr|Gallons imp?riaux par heure|de|Imperial-Gallonen pro Stunde|kt|innperiaru garonn pa- awa-"},
+    { 31, u"Impgal/d|fr|gal imp/jour|de|Imp.gal/Tag|kt|.b.Impgal/d.e.",          u"Imperial Gallons Per Day|fr|Gallons imp?riaux par jour|de|Imperial-Gallonen pro Tag|kt|innperiaru garonn pa- dei"},
+    {121, u"NmlCum/h|fr|m3n/h|de|Nm3/h|kt|.b.Nml m3/h.e.",                       u"Normal cubic meters (at 273.15 degrees Kelvin, 101.325 kilopascals) per hour.|fr|M?tres cubes normaux (273,15 °K, 101,325 kPa) par heure.|de|Normkubikmeter (bei 273,15 Kelvin, 101,325 Kilopascal) pro Stunde.|kt|no-maru kyu-biltuku me-ta- (.b.at 273.15 deg .e.kerubinn, 101.325 kiropasukaru) pa- awa-."},
+    {122, u"NmlL/h|fr|ln/h|de|Nl/h|kt|.b.NmlL/h.e.",                             u"Normal liters (at 273.15 degrees Kelvin, 101.325 kilo pascals)per hour.|fr|Litres normaux (273,15 °K, 101,325 kPa) par heure.|de|Normliter (bei 273,15 Kelvin, 101,325 Kilopascal) pro Stunde.|kt|no-maru riltutoru (.b.at 273.15 deg .e.kerubinn, 101.325 kiropasukaru) pa- awa-."},
+    {123, u"StdCuft/min|fr|pi3 std/min|de|Std ft3/min|kt|.b.Std ft3/min.e.",     u"Cubic feet (at 32 degrees Fahrenheit, 1 Atmosphere) per minute.|fr|Pieds cubes (32 °F, 1 atm) par minute.|de|Kubikfu? (bei 32 Grad Fahrenheit, 1 Atmosph?re) pro Minute.|kt|kyu-biltuku fi-to (.b.at 32 deg .e.fwa-rennhaito, 1 kiatu) pa- miniltuto."},
+    {130, u"Cuft/h|fr|pi3/h|de|ft3/h|kt|.b.ft3/h.e.",                            u"Cubic Feet Per Hour|fr|Pieds cubes par heure|de|Kubikfu? pro Stunde|kt|kyu-biltuku fi-to pa- awa-"},
+    {131, u"Cum/min|fr|m3/min|de|m3/min|kt|.b.m3/min.e.",                        u"Cubic Meters Per Minute|fr|M?tres cubes par minute|de|Kubikmeter pro Minute|kt|kyu-biltuku me-ta- pa- miniltuto"},
+    {132, u"bbl/s|kt|.b.bbl/s.e.",                                               u"Barrels Per Second|fr|Barils par seconde|de|Barrel pro Sekunde|kt|bareru pa- sekanndo"},
+    {133, u"bbl/min|kt|.b.bbl/min.e.",                                           u"Barrels Per Minute|fr|Barils par minute|de|Barrel pro Minute|kt|bareru pa- miniltuto"},
+    {134, u"bbl/h|kt|.b.bbl/h.e.",                                               u"Barrels Per Hour|fr|Barils par heure|de|Barrel pro Stunde|kt|bareru pa- awa-"},
+    {135, u"bbl/d|fr|bbl/jour|de|bbl/Tag|kt|.b.bbl/d.e.",                        u"Barrels Per Day|fr|Barils par jour|de|Barrel pro Tag|kt|bareru pa- dei"},
+    {136, u"gal/h|de|gal/h|kt|.b.gal/h.e.",                                      u"Gallons Per Hour|fr|Gallons par heure|de|Gallonen pro Stunde|kt|garonn pa- awa-"},
+    {137, u"Impgal/s|fr|gal imp/s|de|Imp.gal/s|kt|.b.Impgal/s.e.",               u"Imperial Gallons Per Second|fr|Gallons imp?riaux par seconde|de|Imperial-Gallonen pro Sekunde|kt|innperiaru garonn pa- sekanndo"},
+    {138, u"L/h|fr|l/h|de|l/h|kt|.b.L/h.e.",                                     u"Liters Per Hour|fr|Litres par heure|de|Liter pro Stunde|kt|riltutoru pa- awa-"},
+    {235, u"gal/d|fr|gal/jour|de|gal/Tag|kt|.b.gal/d.e.",                        u"Gallons Per Day|fr|Gallons par jour|de|Gallonen pro Tag|kt|garonn pa- dei"},
+    // Velocity
+    { 20, u"ft/s|de|ft/s|kt|.b.ft/s.e.",                                         u"Feet Per Second|fr|Pieds par seconde|de|Fu? pro Sekunde|kt|fi-to pa- sekanndo"},
+    { 21, u"m/s|de|m/s|kt|.b.m/s.e.",                                            u"Meters Per Second|fr|M?tres par seconde|de|Meter pro Sekunde|kt|me-ta- pa- sekanndo"},
+    {114, u"in/s",                                                               u"Inches per Second- Unit for speed.|fr|Pouces par seconde|de|Inch pro Sekunde"},
+    {115, u"in/min",                                                             u"Inches per minute- Unit for speed.|fr|Pouces par minute|de|Inch pro Minute"},
+    {116, u"ft/min",                                                             u"Feet per Minute- Unit for speed.|fr|Pieds par minute|de|Fu? pro Minute"},
+    {120, u"m/h|de|m/h|kt|.b.m/h.e.",                                            u"Meters Per Hour|fr|M?tres par heure|de|Meter pro Stunde|kt|me-ta- pa- awa-"},
+    // Volume
+    { 40, u"gal|de|gal|kt|.b.gal.e.",                                            u"Gallons|fr|Gallons|de|Gallonen|kt|garonn"},
+    { 41, u"L|fr|l|de|l|kt|.b.L.e.",                                             u"Liters|fr|Litres|de|Liter|kt|riltutoru"},
+    { 42, u"Impgal|fr|gal imp|de|Imp.gal|kt|.b.Impgal.e.",                       u"Imperial Gallons|fr|Gallons imp?riaux|de|Imperial-Gallonen|kt|innperiaru garonn"},
+    { 43, u"Cum|fr|m3|de|m3|kt|.b.m3.e.",                                        u"Cubic Meters|fr|M?tres cubes|de|Kubikmeter|kt|kyu-biltuku me-ta-"},
+    { 46, u"bbl|fr|bbl|kt|.b.bbl.e.",                                            u"Barrels|fr|Barils|de|Barrel|kt|bareru"},
+    {110, u"bush|fr|boiss.|kt|.b.bush.e.",                                       u"Bushels|fr|Boisseaux|de|Scheffel|kt|bultusyeru"},
+    {111, u"Cuyd|fr|yd3|de|yd3|kt|.b.yd3.e.",                                    u"Cubic Yards|fr|Yards cubes|de|Kubikyard|kt|kyu-biltuku ya-do"},
+    {112, u"Cuft|fr|pi3|de|ft3|kt|.b.ft3.e.",                                    u"Cubic Feet|fr|Pieds cubes|de|Kubikfu?|kt|kyu-biltuku fi-to"},
+    {113, u"Cuin|fr|po3|de|in3|kt|.b.in3.e.",                                    u"Cubic Inches|fr|Pouces cubes|de|Kubikzoll|kt|kyu-biltuku innti"},
+    {124, u"bbl(liq)|fr|bbl(liq)|de|bbl(fl)|kt|.b.bbl(liq).e.",                  u"Liquid barrel.|fr|Baril de liquide.|de|Fl?ssigkeitsbarrel.|kt|ekitai bareru."},
+    {166, u"NmlCum|fr|m3n|de|Nm3|kt|.b.Nml m3.e.",                               u"Normal cubic meter (at 273.15 degrees Kelvin, 101.325 kilopascals).|fr|M?tre cube normal (273,15 °K, 101,325 kPa).|de|Normkubikmeter (bei 273,15 Kelvin, 101,325 Kilopascal).|kt|no-maru kyu-biltuku me-ta- (.b.at 273.15 deg .e.kerubinn, 101.325 kiropasukaru)."},
+    {167, u"NmlL|fr|ln|de|Nl|kt|.b.NmlL.e.",                                     u"Normal liters (at 273.15 degrees Kelvin, 101.325 kilopascals).|fr|Litres normaux (273,15 °K, 101,325 kPa).|de|Normliter (bei 273,15 Kelvin, 101,325 Kilopascal).|kt|no-maru riltutoru (.b.at 273.15 deg .e.kerubinn, 101.325 kiropasukaru)."},
+    {168, u"StdCuft|fr|pi3 std|de|Std ft3|kt|.b.Std ft3.e.",                     u"Cubic feet (at 32 degrees Fahrenheit, 1 Atmosphere).|fr|Pieds cubes (32 °F, 1 atm).|de|Kubikfu? (bei 32 Grad Fahrenheit, 1 Atmosph?re).|kt|kyu-biltuku fi-to (.b.at 32 deg .e.fwa-rennhaito, 1 kiatu)."},
+    {236, u"hL|fr|hl|de|hl|kt|.b.hL.e.",                                         u"Hectoliters|fr|Hectolitres|de|Hektoliter|kt|hekutoriltutoru"},
+    // Length
+    { 44, u"ft|de|ft|kt|.b.ft.e.",                                               u"Feet|fr|Pieds|de|Fu?|kt|fi-to"},
+    { 45, u"m|de|m|kt|.b.m.e.",                                                  u"Meters|fr|M?tres|de|Meter|kt|me-ta-"},
+    { 47, u"in|fr|en|de|Zoll|kt|.b.in.e.",                                       u"Inches|fr|Pouces|de|Inch|kt|innti"},
+    { 48, u"cm|kt|.b.cm.e.",                                                     u"Centimeters|fr|Centim?tres|de|Zentimeter|kt|senntime-ta-"},
+    { 49, u"mm|kt|.b.mm.e.",                                                     u"Millimeters|fr|Millim?tres|de|Millimeter|kt|mirime-ta-"},
+    // Time
+    { 50, u"min|de|min|kt|.b.min.e.",                                            u"Minutes|fr|Minutes|de|Minuten|kt|hunn"},
+    { 51, u"s|kt|.b.s.e.",                                                       u"Seconds|fr|Secondes|de|Sekunden|kt|byou"},
+    { 52, u"h|de|h|kt|.b.h.e.",                                                  u"Hours|fr|Heures|de|Stunden|kt|zikann"},
+    { 53, u"d|fr|jour|de|Tag|kt|.b.d.e.",                                        u"Days|fr|Jours|de|Tage|kt|niti"},
+    // Mass
+    { 60, u"g|de|g|kt|.b.g.e.",                                                  u"Grams|fr|Grammes|de|Gramm|kt|guramu"},
+    { 61, u"kg|kt|.b.kg.e.",                                                     u"Kilograms|fr|Kilogrammes|de|Kilogramm|kt|kiroguramu"},
+    { 62, u"MetTon|fr|t|de|t|kt|.b.MetTon.e.",                                   u"Metric Tons|fr|Tonnes m?triques|de|Metrische Tonnen|kt|metoriltuku tonn"},
+    { 63, u"lb|de|lb|kt|.b.lb.e.",                                               u"Pounds|fr|Livres|de|Pfund|kt|ponndo"},
+    { 64, u"STon|fr|tc|de|sh tn|kt|.b.STon.e.",                                  u"Short Tons (2000 Pounds)|fr|Tonnes courtes (2000 livres)|de|Kurze Tonnen (2000 Pfund)|kt|syo-to tonn (2000 ponndo)"},
+    { 65, u"LTon|de|lg tn|kt|.b.LTon.e.",                                        u"Long Tons (2240 Pounds)|fr|Tonnes longues (2240 livres)|de|Lange Tonnen (2240 Pfund)|kt|ronngu tonn (2240 ponndo)"},
+    {125, u"ounce|fr|once|de|Unze|kt|.b.ounce.e.",                               u"Ounce of weight, on Earth (Avoirdupois).|fr|Once de poids, sur terre (avoirdupoids).|de|Gewichtsunze, auf Erde (Avoirdupois)."},
+    // Mass flow
+    { 70, u"g/s|kt|.b.g/s.e.",                                                   u"Grams Per Second|fr|Grammes par seconde|de|Gramm pro Sekunde|kt|guramu pa- sekanndo"},
+    { 71, u"g/min|de|g/min|kt|.b.g/min.e.",                                      u"Grams Per Minute|fr|Grammes par minute|de|Gramm pro Minute|kt|guramu pa- miniltuto"},
+    { 72, u"g/h|de|g/h|kt|.b.g/h.e.",                                            u"Grams Per Hour|fr|Grammes par heure|de|Gramm pro Stunde|kt|guramu pa- awa-"},
+    { 73, u"kg/s|kt|.b.kg/s.e.",                                                 u"Kilograms Per Second|fr|Kilogrammes par seconde|de|Kilogramm pro Sekunde|kt|kiroguramu pa- sekanndo"},
+    { 74, u"kg/min|kt|.b.kg/min.e.",                                             u"Kilograms Per Minute|fr|Kilogrammes par minute|de|Kilogramm pro Minute|kt|kiroguramu pa- miniltuto"},
+    { 75, u"kg/h|de|kg/h|kt|.b.kg/h.e.",                                         u"Kilograms Per Hour|fr|Kilogrammes par heure|de|Kilogramm pro Stunde|kt|kiroguramu pa- awa-"},
+    { 76, u"kg/d|fr|kg/jour|de|kg/Tag|kt|.b.kg/d.e.",                            u"Kilograms Per Day|fr|Kilogrammes par jour|de|Kilogramm pro Tag|kt|kiroguramu pa- dei"},
+    { 77, u"MetTon/min|fr|t/min|de|t/min|kt|.b.MetTon/min.e.",                   u"Metric Tons Per Minute|fr|Tonnes m?triques par minute|de|Metrische Tonnen pro Minute|kt|metoriltuku tonn pa- miniltuto"},
+    { 78, u"MetTon/h|fr|t/h|de|t/h|kt|.b.MetTon/h.e.",                           u"Metric Tons Per Hour|fr|Tonnes m?triques par heure|de|Metrische Tonnen pro Stunde|kt|metoriltuku tonn pa- awa-"},
+    { 79, u"MetTon/d|fr|t/jour|de|t/Tag|kt|.b.MetTon/d.e.",                      u"Metric Tons Per Day|fr|Tonnes m?triques par jour|de|Metrische Tonnen pro Tag|kt|metoriltuku tonn pa- dei"},
+    { 80, u"lb/s|de|lb/s|kt|.b.lb/s.e.",                                         u"Pounds Per Second|fr|Livres par seconde|de|Pfund pro Sekunde|kt|ponndo pa- sekanndo"},
+    { 81, u"lb/min|de|lb/min|kt|.b.lb/min.e.",                                   u"Pounds Per Minute|fr|Livres par minute|de|Pfund pro Minute|kt|ponndo pa- miniltuto"},
+    { 82, u"lb/h|de|lb/h|kt|.b.lb/h.e.",                                         u"Pounds Per Hour|fr|Livres par heure|de|Pfund pro Stunde|kt|ponndo pa- awa-"},
+    { 83, u"lb/d|fr|lb/jour|de|lb/Tag|kt|.b.lb/d.e.",                            u"Pounds Per Day|fr|Livres par jour|de|Pfund pro Tag|kt|ponndo pa- dei"},
+    { 84, u"STon/min|fr|tc/min|de|sh tn/min|kt|.b.STon/min.e.",                  u"Short Tons (2000 Pounds) Per Minute|fr|Tonnes courtes (2000 livres) par minute|de|Kurze Tonnen (2000 Pfund) pro Minute|kt|syo-to tonn (2000 ponndo) pa- miniltuto"},
+    { 85, u"STon/h|fr|tc/h|de|sh tn/h|kt|.b.STon/h.e.",                          u"Short Tons (2000 Pounds) Per Hour|fr|Tonnes courtes (2000 livres) par heure|de|Kurze Tonnen (2000 Pfund) pro Stunde|kt|syo-to tonn (2000 ponndo) pa- awa-"},
+    { 86, u"STon/d|fr|tc/jour|de|sh tn/Tag|kt|.b.STon/d.e.",                     u"Short Tons (2000 Pounds) Per Day|fr|Tonnes courtes (2000 livres) par jour|de|Kurze Tonnen (2000 Pfund) pro Tag|kt|syo-to tonn (2000 ponndo) pa- dei"},
+    { 87, u"LTon/h|de|lg tn/h|kt|.b.LTon/h.e.",                                  u"Long Tons (2240 Pounds) Per Hour|fr|Tonnes longues (2240 livres) par heure|de|Lange Tonnen (2240 Pfund) pro Stunde|kt|ronngu tonn (2240 ponndo) pa- awa-"},
+    { 88, u"LTon/d|fr|tl/jour|de|lg tn/Tag|kt|.b.LTon/d.e.",                     u"Long Tons (2240 Pounds) Per Day|fr|Tonnes longues (2240 livres) par jour|de|Lange Tonnen (2240 Pfund) pro Tag|kt|ronngu tonn (2240 ponndo) pa- dei"},
+    // Density
+    { 90, u"SGU|kt|.b.SGU.e.",                                                   u"Specific Gravity Units|fr|Unit?s de densit? relative|de|Einheiten des spezifischen Gewichts|kt|hizyuu tanni"},
+    { 91, u"g/Cucm|fr|g/cm3|de|g/cm3|kt|.b.g/cm3.e.",                            u"Grams Per Cubic Centimeter|fr|Grammes par centim?tre cube|de|Gramm pro Kubikzentimeter|kt|guramu pa- kyu-biltuku senntime-ta-"},
+    { 92, u"kg/Cum|fr|kg/m3|de|kg/m3|kt|.b.kg/m3.e.",                            u"Kilograms Per Cubic Meter|fr|Kilogrammes par m?tre cube|de|Kilogramm pro Kubikmeter|kt|kiroguramu pa- kyu-biltuku me-ta-"},
+    { 93, u"lb/gal|fr|lb/gal|de|lb/gal|kt|.b.lb/gal.e.",                         u"Pounds Per Gallon|fr|Livres par gallon|de|Pfund pro Gallone|kt|ponndo pa- garonn"},
+    { 94, u"lb/Cuft|fr|lb/pi3|de|lb/ft3|kt|.b.lb/ft3.e.",                        u"Pounds Per Cubic Foot|fr|Livres par pied cube|de|Pfund pro Kubikfu?|kt|ponndo pa- kyu-biltuku fi-to"},
+    { 95, u"g/mL|fr|g/ml|de|g/ml|kt|.b.g/mL.e.",                                 u"Grams Per Milliliter|fr|Grammes par millilitre|de|Gramm pro Milliliter|kt|guramu pa- miririltutoru"},
+    { 96, u"kg/L|fr|kg/l|de|kg/l|kt|.b.kg/L.e.",                                 u"Kilograms Per liter|fr|Kilogrammes par litre|de|Kilogramm pro Liter|kt|kiroguramu pa- riltutoru"},
+    { 97, u"g/L|fr|g/l|de|g/l|kt|.b.g/L.e.",                                     u"Grams Per Liter|fr|Grammes par litre|de|Gramm pro Liter|kt|guramu pa- riltutoru"},
+    { 98, u"lb/Cuin|fr|lb/po3|de|lb/in3|kt|.b.lb/in3.e.",                        u"Pounds Per Cubic Inch|fr|Livres par pouce cube|de|Pfund pro Kubikzoll|kt|ponndo pa- kyu-biltuku innti"},
+    { 99, u"STon/Cuyd|fr|tc/yd3|de|sh tn/yd3|kt|.b.STon/yd3.e.",                 u"Short Tons (2000 Pounds) Per Cubic Yard|fr|Tonnes courtes (2000 livres) par yard cube|de|Kurze Tonnen (2000 Pfund) pro Kubikyard|kt|syo-to tonn (2000 ponndo) pa- kyu-biltuku ya-do"},
+    {100, u"degTwad|fr|°Tw|kt|.b.degTwad.e.",                                    u"Degrees Twaddell|fr|Degr?s Twaddell|de|Grad Twaddell|kt|.b.Deg .e.towadoru"},
+    {102, u"degBaum hv|fr|°Baum? lourd|kt|.b.degBaum hv.e.",                     u"Degrees Baume - Heavy|fr|Degr?s Baum? - lourd|de|Grad Baum? - schwer|kt|.b.Deg .e.bo-me - zyuueki"},
+    {103, u"degBaum lt|fr|°Baum? l?ger|kt|.b.degBaum lt.e.",                     u"Degrees Baume - Light|fr|Degr?s Baum? - l?ger|de|Grad Baum? - leicht|kt|.b.Deg .e.bo-me - keieki"},
+    {104, u"degAPI|fr|°API|kt|.b.degAPI.e.",                                     u"Degrees API|fr|Degr?s API|de|Grad API|kt|.b.Deg API.e."},
+    // Viscosity
+    { 54, u"cSt|kt|.b.cSt.e.",                                                   u"Centistokes|fr|Centistokes|de|Zentistokes|kt|senntisuto-kusu"},
+    { 55, u"cP|fr|cP|de|cP|kt|.b.cP.e.",                                         u"Centipoise|fr|Centipoises|de|Zentipoise|kt|senntipoazu"},
+    // Voltage
+    { 36, u"mV|kt|.b.mV.e.",                                                     u"Millivolts|fr|Millivolts|de|Millivolt|kt|miriboruto"},
+    { 58, u"V|fr|V|de|V|kt|.b.V.e.",                                             u"Volts|fr|Volts|de|Volt|kt|boruto"},
+    // Current
+    { 39, u"mA|kt|.b.mA.e.",                                                     u"Milliamperes|fr|Milliamp?res|de|Milliampere|kt|miriannpea"},
+    // Resistance
+    { 37, u"ohm|de|Ohm|kt|.b.ohm.e.",                                            u"Ohms|fr|Ohms|de|Ohm|kt|o-mu"},
+    {163, u"kO|kt|.b.kO.e.",                                                     u"Kilo ohms|de|Kiloohm|kt|kiroo-mu"},
+    // Torque
+    { 69, u"Nm",                                                                 u"Newton meter- Unit for torque.|fr|Newton-m?tre : unit? de couple.|de|Newtonmeter: Einheit f?r Drehmoment."},
+    // Energy
+    { 89, u"datherm|fr|datherm|de|datherm|kt|.b.datherm.e.",                     u"Deka therm.|fr|D?cathermie.|de|Dekatherm.|kt|deka sa-mu."},
+    {126, u"ft lbf|de|ft lbf|kt|.b.ft lbf.e.",                                   u"Foot pound force.|fr|Pied-livre force.|de|Fu?-Pfund-Kraft.|kt|fi-to ponndo fo-su."},
+    {128, u"kWh|de|kWh|kt|.b.kWh.e.",                                            u"Kilo watt hours.|fr|Kilowattheures.|de|Kilowattstunden.|kt|kirowaltuto awa-."},
+    {164, u"MJ|de|MJ|kt|.b.MJ.e.",                                               u"Mega Joules.|fr|M?gajoules.|de|Megajoule.|kt|mega zyu-ru."},
+    {165, u"Btu|de|Btu|kt|.b.Btu.e.",                                            u"British thermal unit.|de|British thermal unit.|kt|igirisu onndo tanni."},
+    {162, u"Mcal|de|Mcal|kt|.b.Mcal.e.",                                         u"Mega calories.|fr|M?gacalories.|de|Megakalorien.|kt|mega karori-."},
+    // Power
+    {127, u"kW|de|kW|kt|.b.kW.e.",                                               u"Kilo watts.|fr|Kilowatts.|de|Kilowatt.|kt|kirowaltuto."},
+    {129, u"hp|de|PS|kt|.b.hp.e.",                                               u"UK Horsepower (550 ft lbf/s).|fr|Horse-power (0,74570 kw).|de|Pferdest?rke (0,74570 kW).|kt|.b.UK .e.bariki (550 .b.ft lbf/s)..e."},
+    {140, u"Mcal/h|de|Mcal/h|kt|.b.Mcal/h.e.",                                   u"Mega calories per hour.|fr|M?gacalories par heure.|de|Megakalorien pro Stunde.|kt|mega karori- pa- awa-."},
+    {141, u"MJ/h|de|MJ/h|kt|.b.MJ/h.e.",                                         u"Mega Joules per hour.|fr|M?gajoules par heure.|de|Megajoule pro Stunde.|kt|mega zyu-ru pa- awa-."},
+    {142, u"Btu/h|de|Btu/h|kt|.b.Btu/h.e.",                                      u"British thermal unit per hour.|fr|British thermal unit par heure.|de|British thermal unit pro Stunde.|kt|igirisu onndo tanni pa- awa-."},
+    // Angular velocity
+    {117, u"deg/s|fr|Degr?s/s|de|Grad/s",                                        u"Degrees per Second- Unit for angular frequency.|fr|Degr?s par seconde : unit? de fr?quence angulaire.|de|Grad pro Sekunde: Einheit f?r Winkelfrequenz."},
+    {118, u"rev/s|fr|tr/s|de|U/s",                                               u"Revolutions per Second- Unit for rotation.|fr|Tours par seconde : unit? de rotation.|de|Umdrehungen pro Sekunde: Einheit f?r Drehzahl."},
+    {119, u"rpm|fr|tr/min|de|U/min",                                             u"Revolutions per Minute- Unit for rotation.|fr|Tours par minute : unit? de rotation.|de|Umdrehungen pro Minute: Einheit f?r Drehzahl."},
+    // Frequency
+    { 38, u"Hz|kt|.b.Hz.e.",                                                     u"Hertz|fr|Hertz|kt|herutu"},
+    // Conductance
+    { 56, u"uMho|fr|µS|de|uS|kt|.b.uMho.e.",                                     u"Microsiemens|fr|Microsiemens|de|Mikrosiemens|kt|maikurozi-mennsu"},
+    // Other
+    { 57, u"%|kt|%",                                                             u"Percent|fr|Pour-cent|de|Prozent|kt|pa-sennto"},
+    { 59, u"pH|kt|.b.pH.e.",                                                     u"pH|fr|pH|de|pH|kt|.b.pH.e."},
+    { 66, u"mS/cm|kt|.b.mS/cm.e.",                                               u"milli siemens per centimeter|fr|Millisiemens par centim?tre|de|Millisiemens pro Zentimeter|kt|mirizi-mennsu pa- senntime-ta-"},
+    { 67, u"uS/cm|kt|.b.uS/cm.e.",                                               u"Micro siemens per centimeter|fr|Microsiemens par centim?tre|de|Mikrosiemens pro Zentimeter|kt|maikurozi-mennsu pa- senntime-ta-"},
+    { 68, u"N",                                                                  u"Newton- Unit of force."},
+    {101, u"degBrix|fr|°Brix|kt|.b.degBrix.e.",                                  u"Degrees Brix|fr|Degr?s Brix|de|Grad Brix|kt|.b.Deg .e.buriltukusu"},
+    {105, u"% sol-wt|fr|% sol-pds|de|% Festst.-Gew.|kt|% .b.sol-wt.e.",          u"Percent Solids Per Weight|fr|Pour-cent de solides en poids|de|Prozent Feststoff pro Gewicht|kt|pa-sennto kokeibunn (zyuuryou)"},
+    {106, u"% sol-vol|fr|% sol-vol|de|% Festst.-Vol.|kt|% .b.sol-vol.e.",        u"Percent Solids Per Volume|fr|Pour-cent de solides en volume|de|Prozent Feststoff pro Volumen|kt|pa-sennto kokeibunn (taiseki)"},
+    {107, u"degBall|fr|°Balling|kt|.b.degBall.e.",                               u"Degrees Balling|fr|Degr?s Balling|de|Grad Balling|kt|.b.Deg .e.baringu"},
+    {108, u"proof/vol|fr|proof/vol|kt|.b.proof/vol.e.",                          u"Proof Per Volume|fr|Proof par volume|de|Proof pro Volumen|kt|puru-fu pa- boryu-mu"},
+    {109, u"proof/mass|fr|proof/masse|kt|.b.proof/mass.e.",                      u"Proof Per Mass|fr|Proof par masse|de|Proof pro Masse|kt|puru-fu pa- masu"},
+    {139, u"ppm|de|ppm|kt|.b.ppm.e.",                                            u"Parts per million.|fr|Parties par million.|de|Teile pro Million.|kt|hyakumannbunnritu."},
+    {143, u"deg",                                                                u"Degrees- Unit of angular measurement.|fr|Degr?s : unit? de mesure angulaire.|de|Grad: Einheit f?r Winkelma?."},
+    {144, u"rad",                                                                u"Radian- Unit of angular measurement."},
+    {150, u"% Stm Qual|fr|% qual vap|de|% Dampfqual.|kt|% .b.Stm Qual.e.",       u"Percent Steam Quality|fr|Pour-cent de qualit? de vapeur|de|Prozent Dampfqualit?t|kt|pa-sennto zyouki kannsoudo"},
+    {151, u"ft.in16|fr|ft.en16|kt|.b.ft.in16.e."},
+    {152, u"Cuft/lb|fr|pi3/lb|de|ft3/lb|kt|.b.ft3/lb.e.",                        u"Cubic Feet Per Pound|fr|Pieds cubes par livre|de|Kubikfu? pro Pfund|kt|kyu-biltuku fi-to pa- ponndo"},
+    {153, u"pF|kt|.b.pF.e.",                                                     u"Picofarads|fr|Picofarads|de|Pikofarad|kt|pikofwaraltudo"},
+    {160, u"% plato|fr|% Plato|de|% plato|kt|% .b.plato.e.",                     u"Percent Plato|fr|Pour-cent Plato|de|Prozent Plato|kt|pa-sennto .b.Plato.e."},
+    // Reserved
+    reserved_250,
+    reserved_251,
+    reserved_252,
+    reserved_253,
+};
+// clang-format on
+inline constexpr Variable VarAttrs_units_code{
+    Enumerated{1, units_code_entries},
+    Classes{LOCAL},
+};
+
+}  // namespace zeb::dd

@@ -1,0 +1,121 @@
+// The host calls a variable build must make, group by group, as the device
+// description describes them; tests put these together into a variable's expected
+// call log.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace zeb::testing {
+
+using Calls = std::vector<std::string>;
+
+inline Calls operator+(Calls a, const Calls& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+inline std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// "(*)" in an expected call stands for any arguments.
+inline Calls masked(Calls actual, const Calls& expected)
+{
+    for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i) {
+        const std::string& want = expected[i];
+        if (want.size() > 3 && want.ends_with("(*)") && actual[i].starts_with(want.substr(0, want.size() - 2))) {
+            actual[i] = want;
+        }
+    }
+    return actual;
+}
+
+// Class group: fetch the flags, clear all 13 in ascending order, then fetch anew for
+// every flag the variable sets.
+inline Calls class_group(std::initializer_list<int> flags)
+{
+    Calls calls{"IVarAttrs.get_ClassFlags()"};
+    for (int index = 0; index <= 12; ++index) {
+        calls.push_back("IClassFlags.put_Flag(" + std::to_string(index) + ", False)");
+    }
+    for (int flag : flags) {
+        calls.push_back("IVarAttrs.get_ClassFlags()");
+        calls.push_back("IClassFlags.put_Flag(" + std::to_string(flag) + ", True)");
+    }
+    return calls;
+}
+
+// Handling group: clear WRITE (0) and READ (1), then put each word True in order.
+inline Calls handling_group(std::initializer_list<int> words)
+{
+    Calls calls{"IVarAttrs.put_Handling(0, False)", "IVarAttrs.put_Handling(1, False)"};
+    for (int word : words) {
+        calls.push_back("IVarAttrs.put_Handling(" + std::to_string(word) + ", True)");
+    }
+    return calls;
+}
+
+// Every type operation goes to the type the variable hands out just before it.
+inline Calls on_type(std::initializer_list<std::string> operations)
+{
+    Calls calls;
+    for (const std::string& operation : operations) {
+        calls.push_back("IVarAttrs.get_Type()");
+        calls.push_back(operation);
+    }
+    return calls;
+}
+
+inline Calls arithmetic_defaults()
+{
+    return on_type({"IVarType.put_ScalingFactor(I2:1)", "IVarType.put_DisplayFormat(\"%G\")",
+                    "IVarType.put_EditFormat(\"%G\")", "IVarType.put_HighestRangeIndex(0)"});
+}
+
+inline Calls enumeration_head(int size, long highest)
+{
+    return on_type({"IVarType.put_Kind(4)", "IVarType.put_Size(" + std::to_string(size) + ")",
+                    "IVarType.put_HighestEnumValue(" + std::to_string(highest) + ")"});
+}
+
+// The copy of one entry text: a new reference to the table, the table's own variable
+// object through its record, its type, the entry with the value, the entry's text.
+inline Calls copy_text(const std::string& table, long value)
+{
+    const std::string var = "VarAttrs(" + quoted(table) + ")";
+    return {"CoCreateInstance(ItemRef, IItemRef)",
+            "IItemRef.Init(" + quoted(table) + ", 0)",
+            "IKernel.GetVarAttrs(ItemRef(" + quoted(table) + ", 0))",
+            "QueryInterface(" + var + ", IVarAttrs)",
+            "IVarAttrs.get_ModelItem()",
+            "QueryInterface(ModelItem(" + quoted(table) + ", 0), IModelItem)",
+            "IModelItem.get_VarAttrs()",
+            "QueryInterface(" + var + ", IVarAttrs)",
+            "IVarAttrs.get_Type()",
+            "IVarType.GetEnumEntry(" + std::to_string(value) + ")",
+            "QueryInterface(EnumEntry, IEnumEntry)",
+            "IEnumEntry.get_Description()"};
+}
+
+// One entry with its own texts; "*" for a text that any text matches.
+inline Calls own_entry(long value, const std::string& description, const std::string& help)
+{
+    auto text = [](const std::string& t) { return t == "*" ? t : quoted(t); };
+    return Calls{"CoCreateInstance(EnumEntry, IEnumEntry)", "IEnumEntry.put_Value(" + std::to_string(value) + ")",
+                 "IEnumEntry.put_Description(" + text(description) + ")", "IEnumEntry.put_Help(" + text(help) + ")"} +
+           on_type({"IVarType.AddEnumEntry(" + std::to_string(value) + ", EnumEntry)"});
+}
+
+// One entry whose text is copied from a code table; its help is always "".
+inline Calls copied_entry(const std::string& table, long value, const std::string& text)
+{
+    return Calls{"CoCreateInstance(EnumEntry, IEnumEntry)", "IEnumEntry.put_Value(" + std::to_string(value) + ")"} +
+           copy_text(table, value) +
+           Calls{"IEnumEntry.put_Description(" + quoted(text) + ")", "IEnumEntry.put_Help(\"\")"} +
+           on_type({"IVarType.AddEnumEntry(" + std::to_string(value) + ", EnumEntry)"});
+}
+
+}  // namespace zeb::testing
