@@ -1,6 +1,7 @@
 #include "frame/catalogue.h"
 
 #include "dd/commands/universal.h"
+#include "dd/methods/methods.h"
 #include "dd/variables/all.h"
 
 namespace zeb::catalogue {
@@ -313,23 +314,23 @@ constexpr AttrsItem<IEditDisplayAttrs> edit_display_rows[] = {
 
 // Columns: DD name, attribute builder, body.
 constexpr MethodItem method_rows[] = {
-    {u"applied_rerange",               nullptr, nullptr},
-    {u"loop_test",                     nullptr, nullptr},
-    {u"dac_trim",                      nullptr, nullptr},
-    {u"scaled_dac_trim",               nullptr, nullptr},
-    {u"leave_fixed_current_mode",      nullptr, nullptr},
-    {u"return_to_normal",              nullptr, nullptr},
-    {u"warning_message",               nullptr, nullptr},
-    {u"transmitter_dac_trim",          nullptr, nullptr},
-    {u"device_variable_trim",          nullptr, nullptr},
-    {u"device_variable_trim_reset",    nullptr, nullptr},
-    {u"zero_trim",                     nullptr, nullptr},
-    {u"trim_warning",                  nullptr, nullptr},
-    {u"enter_progarmming_mode_method", nullptr, nullptr},
-    {u"exit_progarmming_mode_method",  nullptr, nullptr},
-    {u"exit_method",                   nullptr, nullptr},
-    {u"cmd_130",                       nullptr, nullptr},
-    {u"Self_Test_Method",              nullptr, nullptr},
+    {u"applied_rerange",                method_attrs<MethodAttrs_applied_rerange>,                method_body<MethodBody_applied_rerange>},
+    {u"loop_test",                      method_attrs<MethodAttrs_loop_test>,                      method_body<MethodBody_loop_test>},
+    {u"dac_trim",                       method_attrs<MethodAttrs_dac_trim>,                       nullptr},
+    {u"scaled_dac_trim",                method_attrs<MethodAttrs_scaled_dac_trim>,                nullptr},
+    {u"leave_fixed_current_mode",       method_attrs<MethodAttrs_leave_fixed_current_mode>,       method_body<MethodBody_leave_fixed_current_mode>},
+    {u"return_to_normal",               method_attrs<MethodAttrs_return_to_normal>,               method_body<MethodBody_return_to_normal>},
+    {u"warning_message",                method_attrs<MethodAttrs_warning_message>,                method_body<MethodBody_warning_message>},
+    {u"transmitter_dac_trim",           method_attrs<MethodAttrs_transmitter_dac_trim>,           nullptr},
+    {u"device_variable_trim",           method_attrs<MethodAttrs_device_variable_trim>,           nullptr},
+    {u"device_variable_trim_reset",     method_attrs<MethodAttrs_device_variable_trim_reset>,     nullptr},
+    {u"zero_trim",                      method_attrs<MethodAttrs_zero_trim>,                      nullptr},
+    {u"trim_warning",                   method_attrs<MethodAttrs_trim_warning>,                   method_body<MethodBody_trim_warning>},
+    {u"enter_progarmming_mode_method",  method_attrs<MethodAttrs_enter_progarmming_mode_method>,  method_body<MethodBody_enter_progarmming_mode_method>},
+    {u"exit_progarmming_mode_method",   method_attrs<MethodAttrs_exit_progarmming_mode_method>,   method_body<MethodBody_exit_progarmming_mode_method>},
+    {u"exit_method",                    method_attrs<MethodAttrs_exit_method>,                    method_body<MethodBody_exit_method>},
+    {u"cmd_130",                        method_attrs<MethodAttrs_cmd_130>,                        method_body<MethodBody_cmd_130>},
+    {u"Self_Test_Method",               method_attrs<MethodAttrs_Self_Test_Method>,               method_body<MethodBody_Self_Test_Method>},
 };
 
 // Columns: DD name, kind, then the builder of that kind.

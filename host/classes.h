@@ -47,6 +47,10 @@ inline constexpr CLSID RelationRefList = make_guid("783E1629-A8B3-47BD-8EB0-2741
 inline constexpr CLSID WriteAsOneItemList = make_guid("B62E6D4E-DDDC-4AD3-A174-8B26AFBE08A8");
 inline constexpr CLSID WriteAsOneItem = make_guid("D20A85C5-CEAE-4D79-A54E-7EF48DF7C732");
 
+// The character-array local of method bodies; the host library publishes no id for it,
+// so this one is ours.
+inline constexpr CLSID LocalString = make_guid("8FB33076-633E-4804-AB9E-659317CD51A6");
+
 // The automation runtime's keyed collection.
 inline constexpr CLSID KeyedCollection = make_guid("A4C4671C-499F-101B-BB78-00AA00383CBB");
 

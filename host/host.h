@@ -5,5 +5,6 @@
 #include "host/classes.h"
 #include "host/codes.h"
 #include "host/keyed_collection.h"
+#include "host/methods.h"
 #include "host/model.h"
 #include "host/plugin.h"

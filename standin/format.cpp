@@ -177,6 +177,9 @@ const named_iid known_interfaces[] = {
     ZEB_NAMED(IWriteAsOneItemList),
     ZEB_NAMED(IWriteAsOneItem),
     ZEB_NAMED(IKeyedCollection),
+    ZEB_NAMED(IMethodBuiltins),
+    ZEB_NAMED(IMethodBuiltins2),
+    ZEB_NAMED(ILocalString),
     ZEB_NAMED(IKernelInformation),
     ZEB_NAMED(IDDDataModel),
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "standin/builtins.h"
 #include "standin/format.h"
 #include "standin/objects.h"
 
@@ -158,6 +159,7 @@ const creatable creatable_classes[] = {
     ZEB_CREATABLE(RelationRefList),
     ZEB_CREATABLE(WriteAsOneItemList),
     ZEB_CREATABLE(WriteAsOneItem),
+    ZEB_CREATABLE(LocalString),
     {clsid::KeyedCollection, "Collection", make_object<KeyedCollection>},
 };
 #undef ZEB_CREATABLE
@@ -201,6 +203,14 @@ void Host::register_classes()
         check(CoRegisterClassObject(entry.clsid, object.get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie));
         r.cookies.push_back(cookie);
     }
+}
+
+MethodBuiltins& Host::builtins()
+{
+    if (m_builtins == nullptr) {
+        m_builtins = &make<MethodBuiltins>();
+    }
+    return *m_builtins;
 }
 
 void Host::attach(com_ptr<IDDDataModel> plugin) { m_plugin = std::move(plugin); }

@@ -165,6 +165,7 @@ struct FailurePlan {
 class ComponentModel;
 class Kernel;
 class ItemCollection;
+class MethodBuiltins;
 
 class Host {
 public:
@@ -192,6 +193,9 @@ public:
     ComponentModel& model() const noexcept { return *m_model; }
     ItemCollection& items() const noexcept { return *m_items; }
     const std::vector<std::u16string>& diagnostics() const noexcept { return m_diagnostics; }
+    // The builtins object that GetBuiltins hands to every method body, abort methods
+    // included; a test loads its script (standin/builtins.h).
+    MethodBuiltins& builtins();
     void post_diagnostic(std::u16string text) { m_diagnostics.push_back(std::move(text)); }
 
     // --- call log ---
@@ -240,6 +244,7 @@ private:
     Kernel* m_kernel = nullptr;
     ComponentModel* m_model = nullptr;
     ItemCollection* m_items = nullptr;
+    MethodBuiltins* m_builtins = nullptr;
 };
 
 template <class F>

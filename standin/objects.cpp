@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "standin/builtins.h"
+
 namespace zeb::standin {
 
 namespace {
@@ -1332,7 +1334,12 @@ HRESULT STDMETHODCALLTYPE ComponentModel::GetBuiltins(IModelItem** method, BSTR*
     if (result != nullptr) {
         *result = nullptr;
     }
-    return op("IComponentModel.GetBuiltins", {object_arg(method), text_arg(name)}, [&] { throw_hresult(E_NOTIMPL); });
+    return op("IComponentModel.GetBuiltins", {object_arg(method), text_arg(name)}, [&] {
+        if (result == nullptr) {
+            throw_hresult(E_POINTER);
+        }
+        *result = static_cast<IDispatch*>(host().builtins().ref<IMethodBuiltins>().detach());
+    });
 }
 
 // --- keyed collection and enumerator ---

@@ -643,6 +643,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_Items(IItemCollection** result) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Diagnostics(IDiagnostics** result) noexcept override;
+    // The builtins object of the host's method runs (Host::builtins).
     HRESULT STDMETHODCALLTYPE GetBuiltins(IModelItem** method, BSTR* name, IDispatch** result) noexcept override;
 
 private:

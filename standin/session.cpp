@@ -125,4 +125,15 @@ json Session::diagnostics() const
     return out;
 }
 
+HRESULT Session::execute(std::u16string_view name, bool in_abort)
+{
+    auto kernel = host.kernel().ref<IKernel>();
+    auto model = host.model().ref<IComponentModel>();
+    const AttrsObject* method = host.items().find(name, static_cast<LONG>(ItemKind::METHOD));
+    auto obj = method != nullptr ? method->model_item->ref<IModelItem>() : com_ptr<IModelItem>();
+    bstr method_name(name);
+    VARIANT_BOOL aborting = in_abort ? VARIANT_TRUE : VARIANT_FALSE;
+    return plugin->ExecuteMethodBody(kernel.get(), model.get(), method_name.address(), obj.address(), &aborting);
+}
+
 }  // namespace zeb::standin

@@ -33,6 +33,9 @@ public:
     json dump_all();
     // The diagnostics the host received, in order.
     json diagnostics() const;
+    // Runs a method as the host does, with the method's own model item as Obj; a name
+    // that no registered method has runs with no Obj.
+    HRESULT execute(std::u16string_view name, bool in_abort = false);
 };
 
 std::string hresult_text(HRESULT hr);

@@ -1,12 +1,14 @@
 // The demo host: loads the plug-in module as a host does, prints its identity answers,
 // registers every item and prints what the plug-in builds for one item or for all.
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 
 #include <CLI/CLI.hpp>
 
 #include "frame/server.h"
+#include "standin/builtins.h"
 #include "standin/module_loader.h"
 #include "standin/session.h"
 
@@ -84,6 +86,37 @@ json identity(IKernelInformation& info)
     return out;
 }
 
+// One method run with the answers of a script: the builtin calls as the host saw them.
+json run_method(Session& session, const std::string& name, const std::string& answers_path, bool in_abort)
+{
+    Script script;
+    if (!answers_path.empty()) {
+        std::ifstream file(answers_path);
+        if (!file) {
+            throw std::runtime_error("cannot read " + answers_path);
+        }
+        script = script_from_json(nlohmann::json::parse(file));
+    }
+    MethodBuiltins& builtins = session.host.builtins();
+    builtins.load(std::move(script));
+    session.host.clear_log();
+    const HRESULT result = session.execute(to_utf16(name), in_abort);
+    json diagnostics = json::array();
+    for (const auto& text : session.host.diagnostics()) {
+        diagnostics.push_back(to_utf8(text));
+    }
+    json values = json::object();
+    for (const auto& [variable, value] : builtins.values) {
+        values[to_utf8(variable)] = value;
+    }
+    return {{"method", name},
+            {"result", hresult_text(result)},
+            {"log", method_log(session.host)},
+            {"diagnostics", diagnostics},
+            {"values", values},
+            {"unanswered", builtins.unanswered}};
+}
+
 void print(const json& value, bool as_json)
 {
     if (as_json) {
@@ -109,6 +142,13 @@ int main(int argc, char** argv)
     std::string name;
     show->add_option("NAME", name, "the item's DD name")->required();
     show->add_flag("--json", as_json, "print JSON instead of text");
+    auto* run = app.add_subcommand("run", "runs one method with a script of answers and prints the builtin calls");
+    run->add_option("NAME", name, "the method's DD name")->required();
+    std::string answers_path;
+    run->add_option("--answers", answers_path, "a JSON file of answers (choices, entries, responseCodes, ...)");
+    bool in_abort = false;
+    run->add_flag("--in-abort", in_abort, "run it as an abort method runs");
+    run->add_flag("--json", as_json, "print JSON instead of text");
     auto* dump = app.add_subcommand("dump", "the attributes of every item");
     dump->add_flag("--json", as_json, "print JSON instead of text");
     info->add_flag("--json", as_json, "print JSON instead of text");
@@ -150,6 +190,11 @@ int main(int argc, char** argv)
                 }
             }
             return 0;
+        }
+        if (*run) {
+            const json out = run_method(session, name, answers_path, in_abort);
+            print(out, as_json);
+            return out["result"] == hresult_text(S_OK) ? 0 : 2;
         }
         if (*show) {
             AttrsObject* item = session.find(to_utf16(name));

@@ -72,7 +72,8 @@ ZEB_RUNTIME_API HRESULT VariantClear(VARIANT* pvarg)
     if (pvarg == nullptr) {
         return E_INVALIDARG;
     }
-    if ((pvarg->vt & VT_ARRAY) != 0) {
+    // A variant by reference owns nothing it refers to.
+    if ((pvarg->vt & (VT_ARRAY | VT_BYREF)) == VT_ARRAY) {
         return DISP_E_BADVARTYPE;  // no arrays are held by value in this system
     }
     if ((pvarg->vt & VT_BYREF) == 0) {
@@ -102,7 +103,7 @@ ZEB_RUNTIME_API HRESULT VariantCopy(VARIANT* pvargDest, const VARIANT* pvargSrc)
     if (pvargDest == pvargSrc) {
         return S_OK;
     }
-    if ((pvargSrc->vt & VT_ARRAY) != 0) {
+    if ((pvargSrc->vt & (VT_ARRAY | VT_BYREF)) == VT_ARRAY) {
         return DISP_E_BADVARTYPE;
     }
     const HRESULT cleared = VariantClear(pvargDest);
@@ -131,6 +132,63 @@ ZEB_RUNTIME_API HRESULT VariantCopy(VARIANT* pvargDest, const VARIANT* pvargSrc)
                 break;
         }
     }
+    return S_OK;
+}
+
+// --- Arrays: one dimension, fixed-size numbers; the owner reaches the elements directly ---
+
+namespace {
+
+ULONG element_size(VARTYPE vt)
+{
+    switch (vt) {
+        case VT_UI1:
+            return 1;
+        case VT_I2:
+            return 2;
+        case VT_I4:
+        case VT_R4:
+            return 4;
+        case VT_R8:
+            return 8;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+ZEB_RUNTIME_API SAFEARRAY* SafeArrayCreateVector(VARTYPE vt, LONG lLbound, ULONG cElements)
+{
+    const ULONG size = element_size(vt);
+    if (size == 0) {
+        return nullptr;
+    }
+    auto* psa = static_cast<SAFEARRAY*>(std::calloc(1, sizeof(SAFEARRAY)));
+    if (psa == nullptr) {
+        return nullptr;
+    }
+    psa->pvData = std::calloc(cElements == 0 ? 1 : cElements, size);
+    if (psa->pvData == nullptr) {
+        std::free(psa);
+        return nullptr;
+    }
+    psa->cDims = 1;
+    psa->cbElements = size;
+    psa->rgsabound[0] = {cElements, lLbound};
+    return psa;
+}
+
+ZEB_RUNTIME_API HRESULT SafeArrayDestroy(SAFEARRAY* psa)
+{
+    if (psa == nullptr) {
+        return S_OK;
+    }
+    if (psa->cLocks != 0) {
+        return DISP_E_ARRAYISLOCKED;
+    }
+    std::free(psa->pvData);
+    std::free(psa);
     return S_OK;
 }
 

@@ -73,6 +73,7 @@ constexpr HRESULT DISP_E_BADVARTYPE = static_cast<HRESULT>(0x80020008);
 constexpr HRESULT DISP_E_EXCEPTION = static_cast<HRESULT>(0x80020009);
 constexpr HRESULT DISP_E_OVERFLOW = static_cast<HRESULT>(0x8002000A);
 constexpr HRESULT DISP_E_BADINDEX = static_cast<HRESULT>(0x8002000B);
+constexpr HRESULT DISP_E_ARRAYISLOCKED = static_cast<HRESULT>(0x8002000D);
 constexpr HRESULT DISP_E_BADPARAMCOUNT = static_cast<HRESULT>(0x8002000E);
 constexpr HRESULT DISP_E_DIVBYZERO = static_cast<HRESULT>(0x80020012);
 constexpr HRESULT SELFREG_E_CLASS = static_cast<HRESULT>(0x80040201);
@@ -134,11 +135,20 @@ enum VARENUM : VARTYPE {
 struct IUnknown;
 struct IDispatch;
 struct ITypeInfo;
-struct SAFEARRAY;
-
 struct SAFEARRAYBOUND {
     ULONG cElements;
     LONG lLbound;
+};
+
+// Only one-dimensional arrays of fixed-size numbers are made here (the id arrays of
+// method locals); the layout is the Windows one.
+struct SAFEARRAY {
+    USHORT cDims;
+    USHORT fFeatures;
+    ULONG cbElements;
+    ULONG cLocks;
+    void* pvData;
+    SAFEARRAYBOUND rgsabound[1];
 };
 
 // Same layout as the Windows definition: 16 bytes on 32-bit targets, 24 on 64-bit.
@@ -293,6 +303,9 @@ ZEB_RUNTIME_API UINT SysStringLen(BSTR bstr);
 ZEB_RUNTIME_API void VariantInit(VARIANT* pvarg);
 ZEB_RUNTIME_API HRESULT VariantClear(VARIANT* pvarg);
 ZEB_RUNTIME_API HRESULT VariantCopy(VARIANT* pvargDest, const VARIANT* pvargSrc);
+
+ZEB_RUNTIME_API SAFEARRAY* SafeArrayCreateVector(VARTYPE vt, LONG lLbound, ULONG cElements);
+ZEB_RUNTIME_API HRESULT SafeArrayDestroy(SAFEARRAY* psa);
 
 ZEB_RUNTIME_API HRESULT CoCreateInstance(REFCLSID rclsid, IUnknown* pUnkOuter, DWORD dwClsContext, REFIID riid,
                                          void** ppv);

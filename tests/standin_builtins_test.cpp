@@ -1,0 +1,58 @@
+// The stand-in host's builtins object must itself be right for the method tests to mean
+// anything: the answers file, a script that runs out, and the abort-method list.
+#include "tests/method_support.h"
+
+namespace zeb::testing {
+namespace {
+
+TEST(StandInBuiltins, TheAnswersFileGivesEveryPartOfAScript)
+{
+    const auto script = standin::script_from_json(nlohmann::json::parse(R"({
+        "choices": [0, 6], "entries": [12.5], "responseCodes": {"40": [3, 0], "41": [16]},
+        "moreStatus": [32, 0], "aborts": [{"builtin": "Acknowledge", "nth": 2}, {"builtin": "Delay"}],
+        "aborted": true, "abortMethods": ["exit_method"], "values": {"p00": 1021}, "ids": {"Value_var0": 11}})"));
+    EXPECT_EQ(script.choices, (std::vector<LONG>{0, 6}));
+    EXPECT_EQ(script.entries, std::vector<FLOAT>{12.5f});
+    EXPECT_EQ(script.response_codes, (std::map<LONG, std::vector<BYTE>>{{40, {3, 0}}, {41, {16}}}));
+    EXPECT_EQ(script.more_status, (std::vector<BYTE>{32, 0}));
+    ASSERT_EQ(script.aborts.size(), 2u);
+    EXPECT_EQ(script.aborts[0].builtin, "Acknowledge");
+    EXPECT_EQ(script.aborts[0].nth, 2);
+    EXPECT_EQ(script.aborts[1].nth, 1);
+    EXPECT_TRUE(script.aborted);
+    EXPECT_EQ(script.abort_methods, std::vector<std::u16string>{u"exit_method"});
+    EXPECT_EQ(script.values.at(u"p00"), 1021);
+    EXPECT_EQ(script.ids.at(u"Value_var0"), 11);
+    EXPECT_TRUE(standin::script_from_json(nlohmann::json::object()).choices.empty());
+}
+
+TEST(StandInBuiltins, AScriptThatRunsOutFailsTheCallAndSaysWhich)
+{
+    MethodRun run;
+    run.builtins().load({.choices = {0}});
+    auto builtins = run.builtins().ref<IMethodBuiltins>();
+    VARIANT ids;
+    VariantInit(&ids);
+    LONG chosen = -1;
+    EXPECT_EQ(builtins->SelectFromList(bstr(u"p").get(), &ids, bstr(u"a;b").get(), &chosen), S_OK);
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(builtins->SelectFromList(bstr(u"p").get(), &ids, bstr(u"a;b").get(), &chosen), E_UNEXPECTED);
+    auto status = run.host().make<standin::LocalString>().ref<ILocalString>();
+    EXPECT_EQ(builtins->Send(40, status.address(), &chosen), E_UNEXPECTED);
+    EXPECT_EQ(run.builtins().unanswered, (std::vector<std::string>{"SelectFromList", "Send(40)"}));
+}
+
+TEST(StandInBuiltins, TheAbortMethodListAppendsAndRemovesByName)
+{
+    MethodRun run;
+    run.builtins().load({.abort_methods = {u"return_to_normal"}});
+    auto builtins = run.builtins().ref<IMethodBuiltins>();
+    VARIANT_BOOL done = VARIANT_FALSE;
+    EXPECT_EQ(builtins->AddAbortMethod(bstr(u"exit_method").get(), &done), S_OK);
+    EXPECT_EQ(builtins->RemoveAbortMethod(bstr(u"trim_warning").get(), &done), S_OK);  // not listed: no change
+    EXPECT_EQ(builtins->RemoveAbortMethod(bstr(u"return_to_normal").get(), &done), S_OK);
+    EXPECT_EQ(run.builtins().abort_methods, std::vector<std::u16string>{u"exit_method"});
+}
+
+}  // namespace
+}  // namespace zeb::testing
