@@ -78,9 +78,9 @@ private:
 };
 
 // IDispatch for objects that are called through their interface tables only: no
-// type information and no late-bound calls.
-template <class Self, class... Interfaces>
-class dispatch_implements : public implements<Self, Interfaces...> {
+// type information and no late-bound calls. `Base` derives from the object's interfaces.
+template <class Base>
+class without_type_info : public Base {
 public:
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) noexcept override
     {
@@ -107,6 +107,9 @@ public:
         return E_NOTIMPL;
     }
 };
+
+template <class Self, class... Interfaces>
+using dispatch_implements = without_type_info<implements<Self, Interfaces...>>;
 
 // Makes a new object and gives the reference its creation holds, as interface I.
 template <class I, class T, class... Args>

@@ -83,39 +83,13 @@ private:
     long m_refs = 0;
 };
 
-// IDispatch for stand-in objects: they are called through their interface tables only.
-template <class... Interfaces>
-class dispatch_base : public Interfaces... {
-public:
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) noexcept override
-    {
-        if (count == nullptr) {
-            return E_POINTER;
-        }
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** info) noexcept override
-    {
-        if (info != nullptr) {
-            *info = nullptr;
-        }
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) noexcept override
-    {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                     UINT*) noexcept override
-    {
-        return E_NOTIMPL;
-    }
-};
-
 template <class... Interfaces>
 class unknown_base : public Interfaces... {
 };
+
+// Stand-in objects are called through their interface tables only.
+template <class... Interfaces>
+using dispatch_base = without_type_info<unknown_base<Interfaces...>>;
 
 template <class... Interfaces>
 using interface_base = std::conditional_t<(std::is_base_of_v<IDispatch, Interfaces> && ...),
