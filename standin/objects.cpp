@@ -57,25 +57,6 @@ json code_name(const std::optional<LONG>& code, const char* const (&names)[N])
 json reference_json(const ItemRef* ref) { return ref != nullptr ? json(to_utf8(ref->name)) : json(nullptr); }
 
 template <class T>
-json list_json(const std::vector<T*>& entries)
-{
-    json out = json::array();
-    for (const T* entry : entries) {
-        out.push_back(entry->to_json());
-    }
-    return out;
-}
-
-json references_json(const std::vector<ItemRef*>& entries)
-{
-    json out = json::array();
-    for (const ItemRef* entry : entries) {
-        out.push_back(reference_json(entry));
-    }
-    return out;
-}
-
-template <class T>
 T* required(IUnknown* p)
 {
     T* object = object_of<T>(p);
@@ -83,28 +64,6 @@ T* required(IUnknown* p)
         throw_hresult(p == nullptr ? E_POINTER : E_INVALIDARG);
     }
     return object;
-}
-
-// Insert positions as the host's lists take them: Before n puts the entry in front of
-// the n-th entry (1 = first), After n behind it, (0, 0) at the end.
-template <class T>
-void insert(std::vector<T*>& entries, T* entry, const LONG* before, const LONG* after)
-{
-    const LONG b = before != nullptr ? *before : 0;
-    const LONG a = after != nullptr ? *after : 0;
-    std::size_t at = entries.size();
-    if (b > 0) {
-        at = std::min<std::size_t>(static_cast<std::size_t>(b - 1), entries.size());
-    } else if (a > 0) {
-        at = std::min<std::size_t>(static_cast<std::size_t>(a), entries.size());
-    }
-    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), entry);
-}
-
-template <class T>
-std::string entry_arg(T* const* item)
-{
-    return object_arg(item);
 }
 
 // A reference the host itself holds, made without a host operation.
@@ -165,12 +124,6 @@ HRESULT STDMETHODCALLTYPE ItemRef::Init(BSTR* new_name, LONG* new_kind) noexcept
 }
 
 std::string ItemRef::describe() const { return "ItemRef(" + quote_text(name) + ", " + std::to_string(kind) + ")"; }
-
-HRESULT STDMETHODCALLTYPE ReferenceList::Add(IItemRef** item, LONG* before, LONG* after) noexcept
-{
-    return op("IReferenceList.Add", {object_arg(item), number_arg(before), number_arg(after)},
-              [&] { insert(entries, required<ItemRef>(item != nullptr ? *item : nullptr), before, after); });
-}
 
 json ReferenceList::to_json() const
 {
@@ -281,13 +234,6 @@ json OutputClass::to_json() const
 {
     return {{"kind", optional_json(kind)}, {"flags", {optional_json(flags[0]), optional_json(flags[1])}}};
 }
-
-HRESULT STDMETHODCALLTYPE OutputClassList::Add(IOutputClass** item) noexcept
-{
-    return op("IOutputClassList.Add", {entry_arg(item)},
-              [&] { entries.push_back(required<OutputClass>(item != nullptr ? *item : nullptr)); });
-}
-json OutputClassList::to_json() const { return list_json(entries); }
 
 HRESULT STDMETHODCALLTYPE StatusClasses::get_OutputClasses(IOutputClassList** result) noexcept
 {
@@ -472,13 +418,13 @@ HRESULT STDMETHODCALLTYPE VarType::GetEnumEntry(LONG value, IDispatch** result) 
 }
 HRESULT STDMETHODCALLTYPE VarType::AddEnumEntry(LONG value, IEnumEntry** entry) noexcept
 {
-    return op("IVarType.AddEnumEntry", {number_arg(value), entry_arg(entry)},
-              [&] { entries.emplace_back(value, required<EnumEntry>(entry != nullptr ? *entry : nullptr)); });
+    return op("IVarType.AddEnumEntry", {number_arg(value), object_arg(entry)},
+              [&] { entries.emplace_back(value, entry_of<EnumEntry>(entry)); });
 }
 HRESULT STDMETHODCALLTYPE VarType::AddBitEnumEntry(LONG mask, IBitEnumEntry** entry) noexcept
 {
-    return op("IVarType.AddBitEnumEntry", {number_arg(mask), entry_arg(entry)},
-              [&] { bits.emplace_back(mask, required<BitEnumEntry>(entry != nullptr ? *entry : nullptr)); });
+    return op("IVarType.AddBitEnumEntry", {number_arg(mask), object_arg(entry)},
+              [&] { bits.emplace_back(mask, entry_of<BitEnumEntry>(entry)); });
 }
 HRESULT STDMETHODCALLTYPE VarType::get_IndexArray(IArrayAttrs** result) noexcept
 {
@@ -656,13 +602,6 @@ json DataItem::to_json() const
     return out;
 }
 
-HRESULT STDMETHODCALLTYPE DataItemList::Add(IDataItem** item, LONG* before, LONG* after) noexcept
-{
-    return op("IDataItemList.Add", {entry_arg(item), number_arg(before), number_arg(after)},
-              [&] { insert(entries, required<DataItem>(item != nullptr ? *item : nullptr), before, after); });
-}
-json DataItemList::to_json() const { return list_json(entries); }
-
 Transaction::Transaction(Host& host)
     : host_object(host, "Transaction"), request(&host.make<DataItemList>()), reply(&host.make<DataItemList>())
 {
@@ -696,13 +635,6 @@ json Transaction::to_json() const
             {"reply", reply != nullptr ? reply->to_json() : json()}};
 }
 
-HRESULT STDMETHODCALLTYPE TransactionList::Add(ITransaction** item) noexcept
-{
-    return op("ITransactionList.Add", {entry_arg(item)},
-              [&] { entries.push_back(required<Transaction>(item != nullptr ? *item : nullptr)); });
-}
-json TransactionList::to_json() const { return list_json(entries); }
-
 HRESULT STDMETHODCALLTYPE ResponseCode::put_Value(LONG v) noexcept
 {
     return op("IResponseCode.put_Value", {number_arg(v)}, [&] { value = v; });
@@ -728,13 +660,6 @@ json ResponseCode::to_json() const
             {"description", text_json(description)},
             {"help", text_json(help)}};
 }
-
-HRESULT STDMETHODCALLTYPE ResponseCodeList::Add(IResponseCode** item) noexcept
-{
-    return op("IResponseCodeList.Add", {entry_arg(item)},
-              [&] { entries.push_back(required<ResponseCode>(item != nullptr ? *item : nullptr)); });
-}
-json ResponseCodeList::to_json() const { return list_json(entries); }
 
 CmdAttrs::CmdAttrs(Host& host)
     : attrs_object(host, "CmdAttrs", ItemKind::COMMAND, "ICmdAttrs"),
@@ -793,13 +718,6 @@ HRESULT STDMETHODCALLTYPE MenuItem::put_Qualifier(LONG* index, VARIANT_BOOL valu
 }
 json MenuItem::to_json() const { return {{"reference", reference_json(reference)}, {"qualifiers", qualifiers}}; }
 
-HRESULT STDMETHODCALLTYPE MenuItemList::Add(IMenuItem** item, LONG* before, LONG* after) noexcept
-{
-    return op("IMenuItemList.Add", {entry_arg(item), number_arg(before), number_arg(after)},
-              [&] { insert(entries, required<MenuItem>(item != nullptr ? *item : nullptr), before, after); });
-}
-json MenuItemList::to_json() const { return list_json(entries); }
-
 MenuAttrs::MenuAttrs(Host& host)
     : attrs_object(host, "MenuAttrs", ItemKind::MENU, "IMenuAttrs"), items(&host.make<MenuItemList>())
 {
@@ -830,13 +748,6 @@ HRESULT STDMETHODCALLTYPE EditDisplayItem::putref_Reference(IItemRef* ref) noexc
     });
 }
 json EditDisplayItem::to_json() const { return {{"reference", reference_json(reference)}}; }
-
-HRESULT STDMETHODCALLTYPE EditDisplayItemList::Add(IEditDisplayItem** item, LONG* before, LONG* after) noexcept
-{
-    return op("IEditDisplayItemList.Add", {entry_arg(item), number_arg(before), number_arg(after)},
-              [&] { insert(entries, required<EditDisplayItem>(item != nullptr ? *item : nullptr), before, after); });
-}
-json EditDisplayItemList::to_json() const { return list_json(entries); }
 
 EditDisplayAttrs::EditDisplayAttrs(Host& host)
     : attrs_object(host, "EditDisplayAttrs", ItemKind::EDIT_DISPLAY, "IEditDisplayAttrs"),
@@ -888,13 +799,6 @@ HRESULT STDMETHODCALLTYPE MethodAttrs::put_Help(BSTR text) noexcept
 json MethodAttrs::to_json() const { return {{"label", text_json(label)}, {"help", text_json(help)}}; }
 
 // --- relations ---
-
-HRESULT STDMETHODCALLTYPE RelationRefList::Add(IItemRef** item) noexcept
-{
-    return op("IRelationRefList.Add", {object_arg(item)},
-              [&] { entries.push_back(required<ItemRef>(item != nullptr ? *item : nullptr)); });
-}
-json RelationRefList::to_json() const { return references_json(entries); }
 
 RefreshSpecifier::RefreshSpecifier(Host& host)
     : attrs_object(host, "RefreshSpecifier", ItemKind::REFRESH, "IRefreshSpecifier"),
@@ -963,13 +867,6 @@ HRESULT STDMETHODCALLTYPE WriteAsOneItem::putref_Reference(IItemRef* ref) noexce
 }
 json WriteAsOneItem::to_json() const { return {{"reference", reference_json(reference)}}; }
 
-HRESULT STDMETHODCALLTYPE WriteAsOneItemList::Add(IWriteAsOneItem** item, LONG* before, LONG* after) noexcept
-{
-    return op("IWriteAsOneItemList.Add", {entry_arg(item), number_arg(before), number_arg(after)},
-              [&] { insert(entries, required<WriteAsOneItem>(item != nullptr ? *item : nullptr), before, after); });
-}
-json WriteAsOneItemList::to_json() const { return list_json(entries); }
-
 WriteAsOneSpecifier::WriteAsOneSpecifier(Host& host)
     : attrs_object(host, "WriteAsOneSpecifier", ItemKind::WRITE_AS_ONE, "IWriteAsOneSpecifier"),
       items(&host.make<WriteAsOneItemList>())
@@ -1021,11 +918,6 @@ json ArrayElement::to_json() const
             {"help", text_json(help)}};
 }
 
-HRESULT STDMETHODCALLTYPE ArrayElementList::Add(IArrayElement** item, LONG* before, LONG* after) noexcept
-{
-    return op("IArrayElementList.Add", {entry_arg(item), number_arg(before), number_arg(after)},
-              [&] { insert(entries, required<ArrayElement>(item != nullptr ? *item : nullptr), before, after); });
-}
 HRESULT STDMETHODCALLTYPE ArrayElementList::get__NewEnum(IUnknown** result) noexcept
 {
     return get("IArrayElementList.get__NewEnum", result, [&] {
@@ -1036,7 +928,6 @@ HRESULT STDMETHODCALLTYPE ArrayElementList::get__NewEnum(IUnknown** result) noex
         return host().make<Enumerator>(std::move(items)).ref<IUnknown>();
     });
 }
-json ArrayElementList::to_json() const { return list_json(entries); }
 
 ArrayAttrs::ArrayAttrs(Host& host)
     : attrs_object(host, "ArrayAttrs", ItemKind::ARRAY, "IArrayAttrs"), elements(&host.make<ArrayElementList>())
@@ -1098,13 +989,6 @@ json CollectionMember::to_json() const
             {"description", text_json(description)},
             {"help", text_json(help)}};
 }
-
-HRESULT STDMETHODCALLTYPE CollectionMemberList::Add(ICollectionMember** item) noexcept
-{
-    return op("ICollectionMemberList.Add", {entry_arg(item)},
-              [&] { entries.push_back(required<CollectionMember>(item != nullptr ? *item : nullptr)); });
-}
-json CollectionMemberList::to_json() const { return list_json(entries); }
 
 CollectionAttrs::CollectionAttrs(Host& host)
     : attrs_object(host, "CollectionAttrs", ItemKind::COLLECTION, "ICollectionAttrs"),
@@ -1168,8 +1052,7 @@ HRESULT STDMETHODCALLTYPE ItemCollection::Lookup(IItemRef** ref, IDispatch** res
 
 HRESULT STDMETHODCALLTYPE ItemCollection::Add(IModelItem** item) noexcept
 {
-    return op("IItemCollection.Add", {object_arg(item)},
-              [&] { entries.push_back(required<ModelItem>(value_of(item))); });
+    return op("IItemCollection.Add", {object_arg(item)}, [&] { entries.push_back(entry_of<ModelItem>(item)); });
 }
 
 HRESULT STDMETHODCALLTYPE Diagnostics::Report(BSTR* text) noexcept

@@ -3,9 +3,11 @@
 // it, so that tests and the demo host can read back what a request built.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -48,13 +50,93 @@ public:
     LONG kind = -1;
 };
 
-class ReferenceList final : public host_object<ReferenceList, IReferenceList>, public Dumpable {
-public:
-    explicit ReferenceList(Host& host) : host_object(host, "ReferenceList") {}
-    HRESULT STDMETHODCALLTYPE Add(IItemRef** item, LONG* before, LONG* after) noexcept override;
-    json to_json() const override;
+// The entry behind an object argument: one of ours of class T, or the call fails.
+template <class T, class I>
+T* entry_of(I* const* item)
+{
+    T* entry = item != nullptr ? object_of<T>(*item) : nullptr;
+    if (entry == nullptr) {
+        throw_hresult(item == nullptr || *item == nullptr ? E_POINTER : E_INVALIDARG);
+    }
+    return entry;
+}
 
-    std::vector<ItemRef*> entries;
+// Insert positions as the host's lists take them: Before n puts the entry in front of
+// the n-th entry (1 = first), After n behind it, (0, 0) at the end.
+template <class T>
+void insert_entry(std::vector<T*>& entries, T* entry, const LONG* before, const LONG* after)
+{
+    const LONG b = before != nullptr ? *before : 0;
+    const LONG a = after != nullptr ? *after : 0;
+    std::size_t at = entries.size();
+    if (b > 0) {
+        at = std::min<std::size_t>(static_cast<std::size_t>(b - 1), entries.size());
+    } else if (a > 0) {
+        at = std::min<std::size_t>(static_cast<std::size_t>(a), entries.size());
+    }
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), entry);
+}
+
+// A list's entries in the dump: what each entry dumps, or the name an entry refers to.
+template <class T>
+json entries_json(const std::vector<T*>& entries)
+{
+    json out = json::array();
+    for (const T* entry : entries) {
+        if constexpr (std::is_same_v<T, ItemRef>) {
+            out.push_back(to_utf8(entry->name));
+        } else {
+            out.push_back(entry->to_json());
+        }
+    }
+    return out;
+}
+
+// A host list whose Add takes the entry and two insert positions.
+template <class Self, class I, class Entry, class EntryInterface>
+class positioned_list : public host_object<Self, I>, public Dumpable {
+public:
+    positioned_list(Host& host, const char* class_name, const char* interface)
+        : host_object<Self, I>(host, class_name), m_add(std::string(interface) + ".Add")
+    {
+    }
+    HRESULT STDMETHODCALLTYPE Add(EntryInterface** item, LONG* before, LONG* after) noexcept override
+    {
+        return this->op(m_add, {object_arg(item), number_arg(before), number_arg(after)},
+                        [&] { insert_entry(entries, entry_of<Entry>(item), before, after); });
+    }
+    json to_json() const override { return entries_json(entries); }
+
+    std::vector<Entry*> entries;
+
+private:
+    std::string m_add;
+};
+
+// A host list whose Add appends the entry.
+template <class Self, class I, class Entry, class EntryInterface>
+class appending_list : public host_object<Self, I>, public Dumpable {
+public:
+    appending_list(Host& host, const char* class_name, const char* interface)
+        : host_object<Self, I>(host, class_name), m_add(std::string(interface) + ".Add")
+    {
+    }
+    HRESULT STDMETHODCALLTYPE Add(EntryInterface** item) noexcept override
+    {
+        return this->op(m_add, {object_arg(item)}, [&] { entries.push_back(entry_of<Entry>(item)); });
+    }
+    json to_json() const override { return entries_json(entries); }
+
+    std::vector<Entry*> entries;
+
+private:
+    std::string m_add;
+};
+
+class ReferenceList final : public positioned_list<ReferenceList, IReferenceList, ItemRef, IItemRef> {
+public:
+    explicit ReferenceList(Host& host) : positioned_list(host, "ReferenceList", "IReferenceList") {}
+    json to_json() const override;
 };
 
 class AttrsObject;
@@ -159,13 +241,9 @@ public:
     std::array<std::optional<bool>, 2> flags{};
 };
 
-class OutputClassList final : public host_object<OutputClassList, IOutputClassList>, public Dumpable {
+class OutputClassList final : public appending_list<OutputClassList, IOutputClassList, OutputClass, IOutputClass> {
 public:
-    explicit OutputClassList(Host& host) : host_object(host, "OutputClassList") {}
-    HRESULT STDMETHODCALLTYPE Add(IOutputClass** item) noexcept override;
-    json to_json() const override;
-
-    std::vector<OutputClass*> entries;
+    explicit OutputClassList(Host& host) : appending_list(host, "OutputClassList", "IOutputClassList") {}
 };
 
 class StatusClasses final : public host_object<StatusClasses, IStatusClasses>, public Dumpable {
@@ -295,13 +373,9 @@ public:
     std::optional<bool> index;
 };
 
-class DataItemList final : public host_object<DataItemList, IDataItemList>, public Dumpable {
+class DataItemList final : public positioned_list<DataItemList, IDataItemList, DataItem, IDataItem> {
 public:
-    explicit DataItemList(Host& host) : host_object(host, "DataItemList") {}
-    HRESULT STDMETHODCALLTYPE Add(IDataItem** item, LONG* before, LONG* after) noexcept override;
-    json to_json() const override;
-
-    std::vector<DataItem*> entries;
+    explicit DataItemList(Host& host) : positioned_list(host, "DataItemList", "IDataItemList") {}
 };
 
 class Transaction final : public host_object<Transaction, ITransaction>, public Dumpable {
@@ -319,13 +393,9 @@ public:
     DataItemList* reply;
 };
 
-class TransactionList final : public host_object<TransactionList, ITransactionList>, public Dumpable {
+class TransactionList final : public appending_list<TransactionList, ITransactionList, Transaction, ITransaction> {
 public:
-    explicit TransactionList(Host& host) : host_object(host, "TransactionList") {}
-    HRESULT STDMETHODCALLTYPE Add(ITransaction** item) noexcept override;
-    json to_json() const override;
-
-    std::vector<Transaction*> entries;
+    explicit TransactionList(Host& host) : appending_list(host, "TransactionList", "ITransactionList") {}
 };
 
 class ResponseCode final : public host_object<ResponseCode, IResponseCode>, public Dumpable {
@@ -343,13 +413,9 @@ public:
     std::optional<std::u16string> help;
 };
 
-class ResponseCodeList final : public host_object<ResponseCodeList, IResponseCodeList>, public Dumpable {
+class ResponseCodeList final : public appending_list<ResponseCodeList, IResponseCodeList, ResponseCode, IResponseCode> {
 public:
-    explicit ResponseCodeList(Host& host) : host_object(host, "ResponseCodeList") {}
-    HRESULT STDMETHODCALLTYPE Add(IResponseCode** item) noexcept override;
-    json to_json() const override;
-
-    std::vector<ResponseCode*> entries;
+    explicit ResponseCodeList(Host& host) : appending_list(host, "ResponseCodeList", "IResponseCodeList") {}
 };
 
 class CmdAttrs final : public attrs_object<CmdAttrs, ICmdAttrs> {
@@ -382,13 +448,9 @@ public:
     std::vector<LONG> qualifiers;  // indexes put True, in the order put
 };
 
-class MenuItemList final : public host_object<MenuItemList, IMenuItemList>, public Dumpable {
+class MenuItemList final : public positioned_list<MenuItemList, IMenuItemList, MenuItem, IMenuItem> {
 public:
-    explicit MenuItemList(Host& host) : host_object(host, "MenuItemList") {}
-    HRESULT STDMETHODCALLTYPE Add(IMenuItem** item, LONG* before, LONG* after) noexcept override;
-    json to_json() const override;
-
-    std::vector<MenuItem*> entries;
+    explicit MenuItemList(Host& host) : positioned_list(host, "MenuItemList", "IMenuItemList") {}
 };
 
 class MenuAttrs final : public attrs_object<MenuAttrs, IMenuAttrs> {
@@ -413,13 +475,10 @@ public:
     ItemRef* reference = nullptr;
 };
 
-class EditDisplayItemList final : public host_object<EditDisplayItemList, IEditDisplayItemList>, public Dumpable {
+class EditDisplayItemList final
+    : public positioned_list<EditDisplayItemList, IEditDisplayItemList, EditDisplayItem, IEditDisplayItem> {
 public:
-    explicit EditDisplayItemList(Host& host) : host_object(host, "EditDisplayItemList") {}
-    HRESULT STDMETHODCALLTYPE Add(IEditDisplayItem** item, LONG* before, LONG* after) noexcept override;
-    json to_json() const override;
-
-    std::vector<EditDisplayItem*> entries;
+    explicit EditDisplayItemList(Host& host) : positioned_list(host, "EditDisplayItemList", "IEditDisplayItemList") {}
 };
 
 class EditDisplayAttrs final : public attrs_object<EditDisplayAttrs, IEditDisplayAttrs> {
@@ -448,13 +507,9 @@ public:
     std::optional<std::u16string> help;
 };
 
-class RelationRefList final : public host_object<RelationRefList, IRelationRefList>, public Dumpable {
+class RelationRefList final : public appending_list<RelationRefList, IRelationRefList, ItemRef, IItemRef> {
 public:
-    explicit RelationRefList(Host& host) : host_object(host, "RelationRefList") {}
-    HRESULT STDMETHODCALLTYPE Add(IItemRef** item) noexcept override;
-    json to_json() const override;
-
-    std::vector<ItemRef*> entries;
+    explicit RelationRefList(Host& host) : appending_list(host, "RelationRefList", "IRelationRefList") {}
 };
 
 class RefreshSpecifier final : public attrs_object<RefreshSpecifier, IRefreshSpecifier> {
@@ -493,13 +548,10 @@ public:
     ItemRef* reference = nullptr;
 };
 
-class WriteAsOneItemList final : public host_object<WriteAsOneItemList, IWriteAsOneItemList>, public Dumpable {
+class WriteAsOneItemList final
+    : public positioned_list<WriteAsOneItemList, IWriteAsOneItemList, WriteAsOneItem, IWriteAsOneItem> {
 public:
-    explicit WriteAsOneItemList(Host& host) : host_object(host, "WriteAsOneItemList") {}
-    HRESULT STDMETHODCALLTYPE Add(IWriteAsOneItem** item, LONG* before, LONG* after) noexcept override;
-    json to_json() const override;
-
-    std::vector<WriteAsOneItem*> entries;
+    explicit WriteAsOneItemList(Host& host) : positioned_list(host, "WriteAsOneItemList", "IWriteAsOneItemList") {}
 };
 
 class WriteAsOneSpecifier final : public attrs_object<WriteAsOneSpecifier, IWriteAsOneSpecifier> {
@@ -528,14 +580,11 @@ public:
     std::optional<std::u16string> help;
 };
 
-class ArrayElementList final : public host_object<ArrayElementList, IArrayElementList>, public Dumpable {
+class ArrayElementList final
+    : public positioned_list<ArrayElementList, IArrayElementList, ArrayElement, IArrayElement> {
 public:
-    explicit ArrayElementList(Host& host) : host_object(host, "ArrayElementList") {}
-    HRESULT STDMETHODCALLTYPE Add(IArrayElement** item, LONG* before, LONG* after) noexcept override;
+    explicit ArrayElementList(Host& host) : positioned_list(host, "ArrayElementList", "IArrayElementList") {}
     HRESULT STDMETHODCALLTYPE get__NewEnum(IUnknown** result) noexcept override;
-    json to_json() const override;
-
-    std::vector<ArrayElement*> entries;
 };
 
 class ArrayAttrs final : public attrs_object<ArrayAttrs, IArrayAttrs> {
@@ -572,13 +621,10 @@ public:
     std::optional<std::u16string> help;
 };
 
-class CollectionMemberList final : public host_object<CollectionMemberList, ICollectionMemberList>, public Dumpable {
+class CollectionMemberList final
+    : public appending_list<CollectionMemberList, ICollectionMemberList, CollectionMember, ICollectionMember> {
 public:
-    explicit CollectionMemberList(Host& host) : host_object(host, "CollectionMemberList") {}
-    HRESULT STDMETHODCALLTYPE Add(ICollectionMember** item) noexcept override;
-    json to_json() const override;
-
-    std::vector<CollectionMember*> entries;
+    explicit CollectionMemberList(Host& host) : appending_list(host, "CollectionMemberList", "ICollectionMemberList") {}
 };
 
 class CollectionAttrs final : public attrs_object<CollectionAttrs, ICollectionAttrs> {
