@@ -23,45 +23,27 @@ public:
 
     static variant i2(SHORT value) noexcept
     {
-        variant v;
-        v.m_var.vt = VT_I2;
-        v.m_var.iVal = value;
-        return v;
+        return of(VT_I2, [&](VARIANT& v) { v.iVal = value; });
     }
     static variant i4(LONG value) noexcept
     {
-        variant v;
-        v.m_var.vt = VT_I4;
-        v.m_var.lVal = value;
-        return v;
+        return of(VT_I4, [&](VARIANT& v) { v.lVal = value; });
     }
     static variant r4(FLOAT value) noexcept
     {
-        variant v;
-        v.m_var.vt = VT_R4;
-        v.m_var.fltVal = value;
-        return v;
+        return of(VT_R4, [&](VARIANT& v) { v.fltVal = value; });
     }
     static variant r8(DOUBLE value) noexcept
     {
-        variant v;
-        v.m_var.vt = VT_R8;
-        v.m_var.dblVal = value;
-        return v;
+        return of(VT_R8, [&](VARIANT& v) { v.dblVal = value; });
     }
     static variant ui1(BYTE value) noexcept
     {
-        variant v;
-        v.m_var.vt = VT_UI1;
-        v.m_var.bVal = value;
-        return v;
+        return of(VT_UI1, [&](VARIANT& v) { v.bVal = value; });
     }
     static variant boolean(bool value) noexcept
     {
-        variant v;
-        v.m_var.vt = VT_BOOL;
-        v.m_var.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-        return v;
+        return of(VT_BOOL, [&](VARIANT& v) { v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE; });
     }
     static variant text(std::u16string_view value)
     {
@@ -94,6 +76,16 @@ public:
     }
 
 private:
+    // A variant of one scalar type, its value set by `set`.
+    template <class F>
+    static variant of(VARTYPE type, F&& set) noexcept
+    {
+        variant v;
+        v.m_var.vt = type;
+        set(v.m_var);
+        return v;
+    }
+
     VARIANT m_var;
 };
 
