@@ -45,4 +45,15 @@ HRESULT guarded(F&& body) noexcept
     }
 }
 
+// Clears an out-parameter on entry, as every member and export does before its work:
+// nothing for an interface or string, False for a Boolean. A missing one is E_POINTER.
+template <class T>
+void clear_out(T* out)
+{
+    if (out == nullptr) {
+        throw_hresult(E_POINTER);
+    }
+    *out = T{};
+}
+
 }  // namespace zeb

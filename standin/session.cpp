@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "host/kinds.h"
+
 namespace zeb::standin {
 
 std::string hresult_text(HRESULT hr)
@@ -27,9 +29,7 @@ HRESULT Session::init(Init operation)
 
 HRESULT Session::init_all()
 {
-    for (Init operation : {&IDDDataModel::InitVariables, &IDDDataModel::InitCommands, &IDDDataModel::InitCollections,
-                           &IDDDataModel::InitMenus, &IDDDataModel::InitEditDisplays, &IDDDataModel::InitMethods,
-                           &IDDDataModel::InitRelations, &IDDDataModel::InitArrays}) {
+    for (Init operation : init_operations) {
         const HRESULT hr = init(operation);
         if (FAILED(hr)) {
             return hr;
@@ -48,48 +48,22 @@ AttrsObject* Session::find(std::u16string_view name) const
     return nullptr;
 }
 
-namespace {
-
-template <class I>
-HRESULT compute_as(Session& session, AttrsObject& item,
-                   HRESULT (STDMETHODCALLTYPE IDDDataModel::*operation)(IKernel*, IComponentModel*, BSTR*, I**, I**))
-{
-    auto kernel = session.host.kernel().ref<IKernel>();
-    auto model = session.host.model().ref<IComponentModel>();
-    auto obj = com_ptr<I>::copy_from(static_cast<I*>(item.dispatch()));
-    bstr name(item.name());
-    com_ptr<I> result;
-    return (session.plugin.get()->*operation)(kernel.get(), model.get(), name.address(), obj.address(), result.put());
-}
-
-}  // namespace
-
 HRESULT Session::compute(AttrsObject& item)
 {
     item.built = true;
-    switch (item.kind()) {
-        case ItemKind::VARIABLE:
-            return compute_as<IVarAttrs>(*this, item, &IDDDataModel::ComputeVarAttrs);
-        case ItemKind::COMMAND:
-            return compute_as<ICmdAttrs>(*this, item, &IDDDataModel::ComputeCmdAttrs);
-        case ItemKind::MENU:
-            return compute_as<IMenuAttrs>(*this, item, &IDDDataModel::ComputeMenuAttrs);
-        case ItemKind::EDIT_DISPLAY:
-            return compute_as<IEditDisplayAttrs>(*this, item, &IDDDataModel::ComputeEditDisplayAttrs);
-        case ItemKind::METHOD:
-            return compute_as<IMethodAttrs>(*this, item, &IDDDataModel::ComputeMethodAttrs);
-        case ItemKind::REFRESH:
-            return compute_as<IRefreshSpecifier>(*this, item, &IDDDataModel::ComputeRefreshSpecifier);
-        case ItemKind::UNIT:
-            return compute_as<IUnitSpecifier>(*this, item, &IDDDataModel::ComputeUnitSpecifier);
-        case ItemKind::WRITE_AS_ONE:
-            return compute_as<IWriteAsOneSpecifier>(*this, item, &IDDDataModel::ComputeWriteAsOneSpecifier);
-        case ItemKind::ARRAY:
-            return compute_as<IArrayAttrs>(*this, item, &IDDDataModel::ComputeArrayAttrs);
-        case ItemKind::COLLECTION:
-            return compute_as<ICollectionAttrs>(*this, item, &IDDDataModel::ComputeCollectionAttrs);
-    }
-    return E_INVALIDARG;
+    return visit_kind(
+        item.kind(),
+        [&](auto kind) {
+            using I = typename decltype(kind)::Interface;
+            auto kernel = host.kernel().ref<IKernel>();
+            auto model = host.model().ref<IComponentModel>();
+            auto obj = com_ptr<I>::copy_from(static_cast<I*>(item.dispatch()));
+            bstr name(item.name());
+            com_ptr<I> result;
+            return (plugin.get()->*decltype(kind)::compute)(kernel.get(), model.get(), name.address(), obj.address(),
+                                                            result.put());
+        },
+        [] { return E_INVALIDARG; });
 }
 
 json Session::dump_item(AttrsObject& item, HRESULT result) const

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "host/kinds.h"
 #include "standin/objects.h"
 
 namespace zeb::standin {
@@ -20,7 +21,7 @@ public:
     // The eight Init operations in the interface's order; the first failure ends it.
     HRESULT init_all();
     // One Init operation with the session's model and lists.
-    using Init = HRESULT (STDMETHODCALLTYPE IDDDataModel::*)(IComponentModel*, IReferenceList*, IReferenceList*);
+    using Init = InitOperation;
     HRESULT init(Init operation);
 
     // The first registered item with this name, of any kind.

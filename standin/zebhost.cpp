@@ -7,7 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "frame/server.h"
+#include "server/server.h"
 #include "standin/builtins.h"
 #include "standin/module_loader.h"
 #include "standin/session.h"

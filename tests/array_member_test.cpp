@@ -1,6 +1,7 @@
 // Array-member references: what the host sees while one reference is resolved, what
 // each outcome posts, and the ReferenceDiagnostic strings of the device description.
-#include "dd/commands/array_member.h"
+#include "recipes/array_member.h"
+#include "dd/sources.h"
 #include "standin/objects.h"
 #include "tests/support.h"
 

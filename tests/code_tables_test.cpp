@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "frame/catalogue.h"
+#include "server/catalogue.h"
 #include "standin/objects.h"
 #include "tests/support.h"
 #include "tests/variable_calls.h"
@@ -363,7 +363,7 @@ std::vector<std::string> built_code_tables(Session& session)
         const auto* row = find_row(catalogue::variables(), bstr(to_utf16(name)).get());
         if (row == nullptr) {
             ADD_FAILURE() << name << " is no variable";
-        } else if (row->build != nullptr) {
+        } else if (row->written()) {
             EXPECT_EQ(compute(session, name.c_str()), S_OK) << name;
             built.push_back(name);
         }
@@ -527,7 +527,7 @@ TEST(CodeTables, EveryCopiedValueIsInItsTable)
         EXPECT_NE(find_row(catalogue::variables(), bstr(to_utf16(copy.variable)).get()), nullptr);
         if (std::find(built.begin(), built.end(), copy.table) == built.end()) {
             const auto* table = find_row(catalogue::variables(), bstr(to_utf16(copy.table)).get());
-            EXPECT_TRUE(table != nullptr && table->build == nullptr) << "no code table";
+            EXPECT_TRUE(table != nullptr && !table->written()) << "no code table";
             continue;  // the table is not written yet
         }
         std::set<long> held;

@@ -3,8 +3,8 @@
 // gets, the response codes after the transactions, and what a failure leaves behind.
 #include <algorithm>
 
-#include "dd/commands/recipe.h"
-#include "frame/catalogue.h"
+#include "recipes/command.h"
+#include "server/catalogue.h"
 #include "standin/objects.h"
 #include "tests/support.h"
 
@@ -171,7 +171,7 @@ TEST_F(CommandRecipeTest, QualifiersFollowTheMaskInfoFirstAndAreNeverPutFalse)
               (std::vector<std::string>{"primary_variable_code INFO INDEX", "upperRange_value INFO"}));
     // Nothing is ever put False, in any command of the device.
     for (const auto& row : catalogue::commands()) {
-        if (row.build != nullptr) {
+        if (row.written()) {
             ASSERT_EQ(build(row.name).hr, S_OK);
             for (const auto& call : log()) {
                 EXPECT_EQ(call.find("(False)"), std::string::npos) << call;

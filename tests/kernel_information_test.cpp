@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "com/bstr.h"
-#include "frame/server.h"
+#include "server/server.h"
 #include "standin/module_loader.h"
 
 namespace zeb {

@@ -1,7 +1,8 @@
 // The frame every method body runs in: the locals handed over before each prompt, the
 // abort check and the run of the abort methods, run-time errors of a body's own
 // arithmetic, and a failure at every host operation of a whole run.
-#include "dd/methods/runtime.h"
+#include "recipes/method.h"
+#include "server/dispatch.h"
 #include "tests/method_support.h"
 
 namespace zeb::testing {
@@ -16,7 +17,8 @@ HRESULT run_statements(MethodRun& run, Statements statements, bool in_abort = fa
     auto obj = registered_object<standin::MethodAttrs>(*run.session, u"exit_method").model_item->ref<IModelItem>();
     bstr name(u"exit_method");
     VARIANT_BOOL aborting = in_abort ? VARIANT_TRUE : VARIANT_FALSE;
-    return guarded([&] { run_method(context, name.address(), obj.address(), &aborting, statements); });
+    return guarded(
+        [&] { run_method(context, name.address(), obj.address(), &aborting, statements, DispatchMethodBody); });
 }
 
 TEST(MethodRuntime, EveryKindOfLocalIsHandedOverByReferenceInDeclarationOrder)

@@ -2,7 +2,7 @@
 // interfaces each class answers.
 #include <gtest/gtest.h>
 
-#include "frame/server.h"
+#include "server/server.h"
 #include "standin/module_loader.h"
 
 namespace zeb {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/server.h"
+#include "server/server.h"
 #include "standin/session.h"
 
 namespace zeb::testing {

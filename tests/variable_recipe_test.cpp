@@ -2,7 +2,7 @@
 // examples: each group in the variable's order, each type kind, the copy of entry
 // texts through Kernel, and the end of a build at the first failing operation.
 #include "dd/variables/definitions.h"
-#include "frame/catalogue.h"
+#include "server/catalogue.h"
 #include "standin/objects.h"
 #include "tests/support.h"
 #include "tests/variable_calls.h"
@@ -108,7 +108,14 @@ constexpr Variable indexes_no_array{Classes{8}, Index{u"no_such_array"}};
 
 // --- running them ---
 
-using Builder = AttrsBuilder<IVarAttrs>;
+using Builder = com_ptr<IVarAttrs> (*)(const Context&, IVarAttrs**);
+
+// The recipe applied to one definition, as the dispatch applies it to a catalogue row.
+template <const auto& Definition>
+com_ptr<IVarAttrs> variable(const Context& context, IVarAttrs** Obj)
+{
+    return build_variable(context, Obj, groups_of(Definition));
+}
 
 // Builds a definition into the variable registered under `name`, as its dispatch would.
 HRESULT build(Session& session, Builder builder, const char16_t* name)

@@ -2,7 +2,7 @@
 // its codes their values and kinds itself.
 #pragma once
 
-#include "dd/commands/recipe.h"
+#include "dd/commands/definitions.h"
 
 namespace zeb::cmd::text {
 

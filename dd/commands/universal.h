@@ -2,7 +2,7 @@
 // request and reply items in wire order, and response codes in ascending value.
 #pragma once
 
-#include "dd/commands/recipe.h"
+#include "dd/commands/definitions.h"
 #include "dd/commands/response_texts.h"
 
 namespace zeb::cmd {

@@ -2,7 +2,7 @@
 // the codes the definitions put, as the device description writes them.
 #pragma once
 
-#include "frame/variables/recipe.h"
+#include "recipes/variable.h"
 
 namespace zeb::dd {
 

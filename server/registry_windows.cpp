@@ -5,9 +5,9 @@
 #include <string>
 
 #include "com/bstr.h"
-#include "frame/module.h"
-#include "frame/server.h"
-#include "frame/win32.h"
+#include "server/module.h"
+#include "server/server.h"
+#include "server/win32.h"
 
 namespace zeb {
 

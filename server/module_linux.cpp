@@ -5,7 +5,7 @@
 #include <string>
 
 #include "com/bstr.h"
-#include "frame/module.h"
+#include "server/module.h"
 
 extern const unsigned char zeb_manufacturer_icon[];
 extern const unsigned int zeb_manufacturer_icon_size;

@@ -1,5 +1,5 @@
 // The in-process server: the four exports and the class objects behind them.
-#include "frame/server.h"
+#include "server/server.h"
 
 #if defined(_WIN32)
 #define ZEB_EXPORT extern "C"

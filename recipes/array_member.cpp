@@ -1,8 +1,8 @@
-#include "dd/commands/array_member.h"
+#include "recipes/array_member.h"
 
 #include <algorithm>
 
-#include "frame/references.h"
+#include "recipes/references.h"
 
 namespace zeb {
 

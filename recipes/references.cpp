@@ -1,4 +1,4 @@
-#include "frame/references.h"
+#include "recipes/references.h"
 
 namespace zeb {
 

@@ -13,8 +13,8 @@
 
 #include "com/bstr.h"
 #include "com/safe_array.h"
-#include "dd/commands/array_member.h"
-#include "frame/catalogue.h"
+#include "recipes/array_member.h"
+#include "recipes/context.h"
 
 namespace zeb {
 
@@ -86,9 +86,13 @@ struct MemberRef {
 // The variable name a builtin gets when a reference does not resolve.
 inline constexpr std::u16string_view nothing_name = u"!Nothing!";
 
+// Runs the body of a method by name, as the server's dispatch does: a body runs the
+// methods of its abort-method list through it.
+using MethodRunner = void (*)(const Context& context, BSTR* name, IModelItem** obj, VARIANT_BOOL* in_abort);
+
 class Method {
 public:
-    Method(const Context& context, BSTR* name, IModelItem** obj, VARIANT_BOOL* in_abort);
+    Method(const Context& context, BSTR* name, IModelItem** obj, VARIANT_BOOL* in_abort, MethodRunner run_abort_method);
     Method(const Method&) = delete;
     Method& operator=(const Method&) = delete;
     ~Method();
@@ -174,6 +178,7 @@ private:
     BSTR* m_name;
     IModelItem** m_obj;
     VARIANT_BOOL* m_in_abort;
+    MethodRunner m_run_abort_method;
     std::deque<Local> m_locals;
     com_ptr<IKeyedCollection> m_handed_over;  // released before the locals it refers to
     com_ptr<IMethodBuiltins> m_builtins;
@@ -183,14 +188,9 @@ private:
 // A method body: the DD method's statements, carried out in the frame.
 using Statements = void (*)(Method& m);
 
-// Runs `statements` in a new frame; an abort that ends the body is a normal end.
-void run_method(const Context& context, BSTR* name, IModelItem** obj, VARIANT_BOOL* in_abort, Statements statements);
-
-// The procedure the dispatch calls for a method whose statements are `statements`.
-template <Statements statements>
-void method_body(const Context& context, BSTR* name, IModelItem** obj, VARIANT_BOOL* in_abort)
-{
-    run_method(context, name, obj, in_abort, statements);
-}
+// Runs `statements` in a new frame; an abort that ends the body is a normal end. The
+// methods of the abort-method list run through `run_abort_method`.
+void run_method(const Context& context, BSTR* name, IModelItem** obj, VARIANT_BOOL* in_abort, Statements statements,
+                MethodRunner run_abort_method);
 
 }  // namespace zeb

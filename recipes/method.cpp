@@ -1,10 +1,10 @@
-#include "dd/methods/runtime.h"
+#include "recipes/method.h"
 
 #include <limits>
 
 #include "com/variant.h"
-#include "frame/dispatch.h"
-#include "frame/references.h"
+#include "recipes/enumeration.h"
+#include "recipes/references.h"
 
 namespace zeb {
 
@@ -81,10 +81,8 @@ variant by_reference(VARTYPE type, T* address)
     return v;
 }
 
-// The standard enumeration of an automation collection, one element at a time: each is
-// handled before the next is fetched.
-template <class Handle>
-void for_each_method(const com_ptr<IDispatch>& list, Handle&& handle)
+// The enumerator of an automation collection: its DISPID_NEWENUM member.
+com_ptr<IEnumVARIANT> elements_of(const com_ptr<IDispatch>& list)
 {
     DISPPARAMS no_arguments{nullptr, nullptr, 0, 0};
     variant result;
@@ -94,21 +92,7 @@ void for_each_method(const com_ptr<IDispatch>& list, Handle&& handle)
     if (result.type() != VT_UNKNOWN && result.type() != VT_DISPATCH) {
         throw_hresult(DISP_E_TYPEMISMATCH);
     }
-    auto enumerator = com_ptr<IUnknown>::copy_from(result.get()->punkVal).as<IEnumVARIANT>();
-    for (;;) {
-        variant element;
-        ULONG fetched = 0;
-        const HRESULT hr = enumerator->Next(1, element.put(), &fetched);
-        check(hr);
-        if (hr != S_OK || fetched != 1) {
-            return;
-        }
-        if (element.type() != VT_DISPATCH && element.type() != VT_UNKNOWN) {
-            throw_hresult(DISP_E_TYPEMISMATCH);
-        }
-        auto method = com_ptr<IUnknown>::copy_from(element.get()->punkVal).as<IItemRef>();
-        handle(method);
-    }
+    return com_ptr<IUnknown>::copy_from(result.get()->punkVal).as<IEnumVARIANT>();
 }
 
 std::u16string name_of(const com_ptr<IModelItem>& item)
@@ -122,8 +106,9 @@ std::u16string name_of(const com_ptr<IModelItem>& item)
 
 // --- the frame ---
 
-Method::Method(const Context& context, BSTR* name, IModelItem** obj, VARIANT_BOOL* in_abort)
-    : m_context(context), m_name(name), m_obj(obj), m_in_abort(in_abort)
+Method::Method(const Context& context, BSTR* name, IModelItem** obj, VARIANT_BOOL* in_abort,
+               MethodRunner run_abort_method)
+    : m_context(context), m_name(name), m_obj(obj), m_in_abort(in_abort), m_run_abort_method(run_abort_method)
 {
 }
 
@@ -187,7 +172,7 @@ void Method::run_abort_methods()
 {
     com_ptr<IDispatch> list;
     check(builtins().get_AbortMethods(list.put()));
-    for_each_method(list, [&](com_ptr<IItemRef>& method) {
+    for_each_element<IItemRef>(elements_of(list), [&](com_ptr<IItemRef>& method) {
         com_ptr<IItemCollection> items;
         check(m_context.model->get_Items(items.put()));
         com_ptr<IDispatch> found;
@@ -198,10 +183,10 @@ void Method::run_abort_methods()
         bstr name;
         check(method->get_Name(name.put()));
         VARIANT_BOOL in_abort = VARIANT_TRUE;
-        DispatchMethodBody(m_context, name.address(), m_obj, &in_abort);
+        m_run_abort_method(m_context, name.address(), m_obj, &in_abort);
     });
     check(builtins().get_AbortMethods(list.put()));
-    for_each_method(list, [&](com_ptr<IItemRef>& method) {
+    for_each_element<IItemRef>(elements_of(list), [&](com_ptr<IItemRef>& method) {
         com_ptr<IDispatch> attrs;
         check(m_context.kernel->GetMethodAttrs(method.address(), attrs.put()));
         attrs.as<IMethodAttrs>();
@@ -518,9 +503,10 @@ std::u16string Method::resolve(const MemberRef& ref)
     return name_of(member);
 }
 
-void run_method(const Context& context, BSTR* name, IModelItem** obj, VARIANT_BOOL* in_abort, Statements statements)
+void run_method(const Context& context, BSTR* name, IModelItem** obj, VARIANT_BOOL* in_abort, Statements statements,
+                MethodRunner run_abort_method)
 {
-    Method m(context, name, obj, in_abort);
+    Method m(context, name, obj, in_abort, run_abort_method);
     try {
         statements(m);
     } catch (const Method::ended_by_abort&) {

@@ -3,11 +3,9 @@
 
 #include <string_view>
 
-#include "frame/context.h"
+#include "recipes/context.h"
 
 namespace zeb {
-
-void RegisterVariable(IComponentModel* ComponentModel, std::u16string_view name);
 
 void RegisterVariables(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList);
 void RegisterCommands(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList);

@@ -1,7 +1,7 @@
 // The variable recipe. Every variable builder is the same frame of host calls over its
 // own values, so a variable is written as data: its groups (label, help, class,
 // handling, type, constant unit, edit actions) in the order its device description
-// lists the attributes, each with its values. `variable<Definition>` is its builder.
+// lists the attributes, each with its values; its catalogue row holds its groups.
 //
 //     inline constexpr Variable VarAttrs_write_protect{
 //         Help{u"..."},
@@ -22,7 +22,7 @@
 #include <variant>
 
 #include "com/bstr.h"
-#include "frame/context.h"
+#include "recipes/context.h"
 
 namespace zeb {
 
@@ -211,12 +211,15 @@ constexpr bool well_formed(const std::array<Group, N>& groups)
 // reference to it. The first failing host operation ends the build with its code.
 com_ptr<IVarAttrs> build_variable(const Context& context, IVarAttrs** Obj, std::span<const Group> groups);
 
-// The builder of one variable, for its catalogue row: variable<VarAttrs_units_code>.
-template <const auto& Definition>
-com_ptr<IVarAttrs> variable(const Context& context, IVarAttrs** Obj)
+// A variable's groups as its catalogue row holds them, checked while compiling: a
+// definition with no type group, no class group or a group twice does not compile.
+template <std::size_t N>
+consteval std::span<const Group> groups_of(const Variable<N>& definition)
 {
-    static_assert(well_formed(Definition.groups), "a variable has one type group, one class group and no group twice");
-    return build_variable(context, Obj, Definition.groups);
+    if (!well_formed(definition.groups)) {
+        throw "a variable has one type group, one class group and no group twice";
+    }
+    return definition.groups;
 }
 
 // Puts all 13 class flags of Flags to False, index 0 to 12.

@@ -1,14 +1,13 @@
 // The command description recipe, written once: every command is data (number,
 // operation, transactions with their request and reply items in wire order, response
 // codes with kinds and texts) that one procedure writes into the host's command object.
-// A catalogue row names its command as command<CmdAttrs_name>.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "dd/commands/array_member.h"
+#include "recipes/array_member.h"
 
 namespace zeb {
 
@@ -16,10 +15,6 @@ namespace cmd {
 
 using enum CommandOperation;
 using enum ResponseCodeKind;
-using dd_source::C;
-using dd_source::C2;
-using dd_source::D;
-using dd_source::U;
 
 // One data item of a request or reply, as the DD writes it.
 struct Item {
@@ -104,12 +99,5 @@ struct Command {
 com_ptr<ICmdAttrs> build(const Context& context, ICmdAttrs** Obj, const Command& command);
 
 }  // namespace cmd
-
-// The builder of one command, for the catalogue: command<CmdAttrs_read_pv>.
-template <const cmd::Command& Data>
-com_ptr<ICmdAttrs> command(const Context& context, ICmdAttrs** Obj)
-{
-    return cmd::build(context, Obj, Data);
-}
 
 }  // namespace zeb

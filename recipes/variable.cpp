@@ -1,8 +1,8 @@
-#include "frame/variables/recipe.h"
+#include "recipes/variable.h"
 
 #include "com/variant.h"
-#include "frame/enumeration.h"
-#include "frame/references.h"
+#include "recipes/enumeration.h"
+#include "recipes/references.h"
 
 namespace zeb {
 
@@ -281,11 +281,11 @@ void make(const Context& context, IVarAttrs** Obj, const Index& group)
     check(type_of(Obj)->get_IndexArray(array.put()));
     com_ptr<IArrayElementList> elements;
     check(array->get_Elements(elements.put()));
-    for_each_item<IArrayElement>(elements, [&](IArrayElement& element) {
+    for_each_item<IArrayElement>(elements, [&](com_ptr<IArrayElement>& element) {
         com_ptr<IIndexValueList> allowed;
         check(type_of(Obj)->get_IndexValues(allowed.put()));
         SHORT index = 0;
-        check(element.get_Index(&index));
+        check(element->get_Index(&index));
         variant value = variant::i2(index);
         check(allowed->Add(value.get()));
     });

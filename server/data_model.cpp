@@ -1,9 +1,9 @@
 // The data-model entry points: each hands its arguments to one registration
 // procedure or dispatcher and turns the outcome into its result code.
-#include "frame/automation.h"
-#include "frame/dispatch.h"
-#include "frame/registration.h"
-#include "frame/server.h"
+#include "server/automation.h"
+#include "server/dispatch.h"
+#include "server/registration.h"
+#include "server/server.h"
 
 namespace zeb {
 
@@ -19,7 +19,7 @@ public:
     HRESULT STDMETHODCALLTYPE GetCompilerAttrs(IKeyedCollection** result) noexcept override
     {
         return guarded([&] {
-            set_nothing(result);
+            clear_out(result);
             *result = create_instance<IKeyedCollection>(clsid::KeyedCollection).detach();
         });
     }
@@ -68,56 +68,56 @@ public:
     HRESULT STDMETHODCALLTYPE ComputeArrayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                                 IArrayAttrs** Obj, IArrayAttrs** result) noexcept override
     {
-        return compute(DispatchArrayAttrs, Kernel, ComponentModel, Name, Obj, result);
+        return compute<kinds::Array>(Kernel, ComponentModel, Name, Obj, result);
     }
     HRESULT STDMETHODCALLTYPE ComputeCmdAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                               ICmdAttrs** Obj, ICmdAttrs** result) noexcept override
     {
-        return compute(DispatchCmdAttrs, Kernel, ComponentModel, Name, Obj, result);
+        return compute<kinds::Command>(Kernel, ComponentModel, Name, Obj, result);
     }
     HRESULT STDMETHODCALLTYPE ComputeCollectionAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                                      ICollectionAttrs** Obj,
                                                      ICollectionAttrs** result) noexcept override
     {
-        return compute(DispatchCollectionAttrs, Kernel, ComponentModel, Name, Obj, result);
+        return compute<kinds::Collection>(Kernel, ComponentModel, Name, Obj, result);
     }
     HRESULT STDMETHODCALLTYPE ComputeEditDisplayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                                       IEditDisplayAttrs** Obj,
                                                       IEditDisplayAttrs** result) noexcept override
     {
-        return compute(DispatchEditDisplayAttrs, Kernel, ComponentModel, Name, Obj, result);
+        return compute<kinds::EditDisplay>(Kernel, ComponentModel, Name, Obj, result);
     }
     HRESULT STDMETHODCALLTYPE ComputeMenuAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                                IMenuAttrs** Obj, IMenuAttrs** result) noexcept override
     {
-        return compute(DispatchMenuAttrs, Kernel, ComponentModel, Name, Obj, result);
+        return compute<kinds::Menu>(Kernel, ComponentModel, Name, Obj, result);
     }
     HRESULT STDMETHODCALLTYPE ComputeMethodAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                                  IMethodAttrs** Obj, IMethodAttrs** result) noexcept override
     {
-        return compute(DispatchMethodAttrs, Kernel, ComponentModel, Name, Obj, result);
+        return compute<kinds::Method>(Kernel, ComponentModel, Name, Obj, result);
     }
     HRESULT STDMETHODCALLTYPE ComputeRefreshSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                                       IRefreshSpecifier** Obj,
                                                       IRefreshSpecifier** result) noexcept override
     {
-        return compute(DispatchRefreshSpecifier, Kernel, ComponentModel, Name, Obj, result);
+        return compute<kinds::Refresh>(Kernel, ComponentModel, Name, Obj, result);
     }
     HRESULT STDMETHODCALLTYPE ComputeUnitSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                                    IUnitSpecifier** Obj, IUnitSpecifier** result) noexcept override
     {
-        return compute(DispatchUnitSpecifier, Kernel, ComponentModel, Name, Obj, result);
+        return compute<kinds::Unit>(Kernel, ComponentModel, Name, Obj, result);
     }
     HRESULT STDMETHODCALLTYPE ComputeVarAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                               IVarAttrs** Obj, IVarAttrs** result) noexcept override
     {
-        return compute(DispatchVarAttrs, Kernel, ComponentModel, Name, Obj, result);
+        return compute<kinds::Variable>(Kernel, ComponentModel, Name, Obj, result);
     }
     HRESULT STDMETHODCALLTYPE ComputeWriteAsOneSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                                          IWriteAsOneSpecifier** Obj,
                                                          IWriteAsOneSpecifier** result) noexcept override
     {
-        return compute(DispatchWriteAsOneSpecifier, Kernel, ComponentModel, Name, Obj, result);
+        return compute<kinds::WriteAsOne>(Kernel, ComponentModel, Name, Obj, result);
     }
 
     HRESULT STDMETHODCALLTYPE ExecuteMethodBody(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
@@ -130,7 +130,7 @@ public:
                                                     VARIANT_BOOL* result) noexcept override
     {
         return guarded([&] {
-            set_false(result);
+            clear_out(result);
             *result = DispatchMethodValidity(Name, Obj);
         });
     }
@@ -139,9 +139,6 @@ public:
     HRESULT STDMETHODCALLTYPE ComputeVarType(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                              IVarAttrs** Obj, IVarAttrs** result) noexcept override
     {
-        if (result != nullptr) {
-            *result = nullptr;
-        }
         return ComputeVarAttrs(Kernel, ComponentModel, Name, Obj, result);
     }
 
@@ -149,28 +146,12 @@ public:
                                                  VARIANT_BOOL* result) noexcept override
     {
         return guarded([&] {
-            set_false(result);
+            clear_out(result);
             *result = DispatchVarValidity(Name, Obj);
         });
     }
 
 private:
-    template <class T>
-    static void set_nothing(T** result)
-    {
-        if (result == nullptr) {
-            throw_hresult(E_POINTER);
-        }
-        *result = nullptr;
-    }
-    static void set_false(VARIANT_BOOL* result)
-    {
-        if (result == nullptr) {
-            throw_hresult(E_POINTER);
-        }
-        *result = VARIANT_FALSE;
-    }
-
     static HRESULT init(void (*procedure)(IComponentModel*, IReferenceList*, IReferenceList*),
                         IComponentModel* ComponentModel, IReferenceList* CommandList,
                         IReferenceList* RelationList) noexcept
@@ -178,13 +159,12 @@ private:
         return guarded([&] { procedure(ComponentModel, CommandList, RelationList); });
     }
 
-    template <class I>
-    static HRESULT compute(com_ptr<I> (*dispatcher)(const Context&, BSTR*, I**), IKernel* Kernel,
-                           IComponentModel* ComponentModel, BSTR* Name, I** Obj, I** result) noexcept
+    template <class K, class I = typename K::Interface>
+    static HRESULT compute(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, I** Obj, I** result) noexcept
     {
         return guarded([&] {
-            set_nothing(result);
-            *result = dispatcher(context_of(Kernel, ComponentModel), Name, Obj).detach();
+            clear_out(result);
+            *result = dispatch<K>(context_of(Kernel, ComponentModel), Name, Obj).detach();
         });
     }
 

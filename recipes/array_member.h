@@ -11,17 +11,9 @@
 #include <string_view>
 
 #include "com/variant.h"
-#include "frame/context.h"
+#include "recipes/context.h"
 
 namespace zeb {
-
-// The DD source files, as the diagnostics name them: two backslashes per separator.
-namespace dd_source {
-inline constexpr std::u16string_view U = uR"(C:\\Brenvistor_v4\\import\\Brenvistor_UNIV5_rev1.DDL)";
-inline constexpr std::u16string_view D = uR"(C:\\Brenvistor_v4\\dd\\Brenvistor_DTM_v1.ddl)";
-inline constexpr std::u16string_view C = uR"(C:\\Brenvistor_v4\\import\\Brenvistor_COMMON7_rev1.DDL)";
-inline constexpr std::u16string_view C2 = uR"(C:\\Brenvistor_v4\\import\\Brenvistor_CMN7_2_rev1.DDL)";
-}  // namespace dd_source
 
 // The texts that end a diagnostic.
 namespace reference_text {

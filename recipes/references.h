@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "com/bstr.h"
-#include "frame/context.h"
+#include "recipes/context.h"
 
 namespace zeb {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "com/bstr.h"
-#include "frame/automation.h"
-#include "frame/module.h"
-#include "frame/win32.h"
+#include "server/automation.h"
+#include "server/module.h"
+#include "server/win32.h"
 
 namespace zeb {
 

@@ -1,38 +1,29 @@
 // The label and, where the device description gives one, the help of every method,
 // in DD order; texts exactly as the host shows them.
-#include "dd/methods/methods.h"
+#pragma once
+
+#include "recipes/method_attrs.h"
 
 namespace zeb {
 
-com_ptr<IMethodAttrs> build_method_attrs(const MethodTexts& texts, const Context&, IMethodAttrs** obj)
-{
-    auto attrs = com_ptr<IMethodAttrs>::copy_from(*obj);
-    check(attrs->put_Label(bstr(texts.label).get()));
-    if (!texts.help.empty()) {
-        check(attrs->put_Help(bstr(texts.help).get()));
-    }
-    return attrs;
-}
-
-namespace {
-
 // clang-format off
+namespace method_text {
 // Texts two methods share.
-constexpr std::u16string_view aborting_return_to_normal =
+inline constexpr std::u16string_view aborting_return_to_normal =
     u"Aborting return to normal"
     u"|fr|Abandon retour norm"
     u"|de|Abbruch R?ckk. zu normal"
     u"|kt|no-marumo-doni modosimasu";
-constexpr std::u16string_view digital_to_analog_trim_help =
+inline constexpr std::u16string_view digital_to_analog_trim_help =
     u"Digital to Analog Trim- Allows the calibration of a selected Analog Output with an external reference at the operating endpoints of the Analog Output."
     u"|fr|Ajustage de sortie analogique- Permet l'?talonnage d'une sortie analogique s?lectionn?e par rapport ? une r?f?rence externe aux limites de la plage de fonctionnement de la sortie analogique."
     u"|de|Digital zu Analog Abgleich- erm?glicht die Einstellung eines gew?hlten Analogausgangs mit einem Referenznormal an den Endpunkten des analogen Ausgangs."
     u"|kt|.b.D/A .e.torimu (dezitaru/anarogu torimu) - opere-thinngu enndopoinntonitaisuru anarogusyuturyokuto gaibusizikeitono kyaribure-syonnwo okonaimasu.";
 
 
-}  // namespace
+}  // namespace method_text
 
-constexpr MethodTexts MethodAttrs_applied_rerange = {
+inline constexpr MethodTexts MethodAttrs_applied_rerange = {
     u"Apply values"
     u"|fr|Appliquer valeurs"
     u"|de|Werte beaufschl."
@@ -42,7 +33,7 @@ constexpr MethodTexts MethodAttrs_applied_rerange = {
     u"|de|Angelegte Werte- Ausf?hrung einer Neueinstellung durch Anlegen der ben?tigten Werte f?r den Me?anfng und das Me?ende auf den Proze?eingang des Ger?tes."
     u"|kt|zitu nyuuryoku - debaisuno rennzihennkouwo .b.Upper .e.rennzitito .b.Lower .e.rennzitino ziltusainonyuuryokude okonaimasu.",
 };
-constexpr MethodTexts MethodAttrs_loop_test = {
+inline constexpr MethodTexts MethodAttrs_loop_test = {
     u"Loop test"
     u"|fr|Test boucle"
     u"|de|Me?kreistest"
@@ -52,14 +43,14 @@ constexpr MethodTexts MethodAttrs_loop_test = {
     u"|de|Me?kreistest- erm?glicht es, den Analogausgang auf einen gew?nschten festen Wert einzustellen."
     u"|kt|ru-putesuto - anarogusyuturyokuwo yu-za-gasenntakusita ataide koteisyuturyokusimasu",
 };
-constexpr MethodTexts MethodAttrs_dac_trim = {
+inline constexpr MethodTexts MethodAttrs_dac_trim = {
     u"D/A trim"
     u"|fr|Ajustage CNA"
     u"|de|D/A Abgleich"
     u"|kt|.b.D/A .e.torimu",
-    digital_to_analog_trim_help,
+    method_text::digital_to_analog_trim_help,
 };
-constexpr MethodTexts MethodAttrs_scaled_dac_trim = {
+inline constexpr MethodTexts MethodAttrs_scaled_dac_trim = {
     u"Scaled D/A trim"
     u"|fr|Ajustage CNA"
     u"|de|Skal.D/A Abgleich"
@@ -69,7 +60,7 @@ constexpr MethodTexts MethodAttrs_scaled_dac_trim = {
     u"|de|Skalierter Digital zu Analog Abgleich- erm?glichgt die Einstellung des Analogausgangs mit einem Referenznormal an den Endpunkten des analogen Ausgangs."
     u"|kt|suke-rinngu .b.D/A .e.torimu - opere-thinngu enndopoinntonitaisuru senntakusita anarogusyuturyokuto gaibusizikeitono kyaribure-syonnwo okonaimasu.",
 };
-constexpr MethodTexts MethodAttrs_leave_fixed_current_mode = {
+inline constexpr MethodTexts MethodAttrs_leave_fixed_current_mode = {
     u"Leaving fixed crnt mode"
     u"|fr|Stie mde courant cst"
     u"|de|Ende Fest-Stromausgang"
@@ -78,28 +69,28 @@ constexpr MethodTexts MethodAttrs_leave_fixed_current_mode = {
     u"|fr|Sortie du mode courant constant- Fait sortir la sortie analogique s?lectionn?e du mode courant constant pour la ramener dans un mode o? elle suit les variations du signal d'entr?e."
     u"|de|Fest-Stromausgang beenden- Der analoge Ausgang war auf einen bestimmten Ausgangswert fest eingestellt. Es erfolgt die R?ckkehr zu der Betriebsart, bei der der Ausgang wieder dem Eingangswert folgt.",
 };
-constexpr MethodTexts MethodAttrs_return_to_normal = {
-    aborting_return_to_normal,
+inline constexpr MethodTexts MethodAttrs_return_to_normal = {
+    method_text::aborting_return_to_normal,
 };
-constexpr MethodTexts MethodAttrs_warning_message = {
+inline constexpr MethodTexts MethodAttrs_warning_message = {
     u"Set loop to manual"
     u"|fr|Mettre bcle en man"
     u"|de|Kreis a.Hand nehm."
     u"|kt|ru-puwo manyuarunisimasu",
 };
-constexpr MethodTexts MethodAttrs_transmitter_dac_trim = {
+inline constexpr MethodTexts MethodAttrs_transmitter_dac_trim = {
     u"Analog output trim",
-    digital_to_analog_trim_help,
+    method_text::digital_to_analog_trim_help,
 };
-constexpr MethodTexts MethodAttrs_device_variable_trim = {
+inline constexpr MethodTexts MethodAttrs_device_variable_trim = {
     u"Device variable trim",
     u"Device Variable Trim- Allows for the calibration measurement of a device variable to be adjusted linearly. The trim point that is sent to the device must represent the presently applied process variable value.",
 };
-constexpr MethodTexts MethodAttrs_device_variable_trim_reset = {
+inline constexpr MethodTexts MethodAttrs_device_variable_trim_reset = {
     u"Device variable trim reset",
     u"Device Variable Trim Reset- Allows for the device variable to be set to its default factory trim.",
 };
-constexpr MethodTexts MethodAttrs_zero_trim = {
+inline constexpr MethodTexts MethodAttrs_zero_trim = {
     u"Zero trim"
     u"|fr|Ajustage z?ro"
     u"|de|Abgleich Me?anf."
@@ -109,22 +100,22 @@ constexpr MethodTexts MethodAttrs_zero_trim = {
     u"|de|Me?anfangs-Abgleich- der Sensoreingang wird zum neuen Eingangs-Ref.wert."
     u"|kt|zerotorimu - sennsa-ni kizyunnzerowo nyuuryokusite hoseisimasu.",
 };
-constexpr MethodTexts MethodAttrs_trim_warning = {
+inline constexpr MethodTexts MethodAttrs_trim_warning = {
     u"Trim warning",
 };
-constexpr MethodTexts MethodAttrs_enter_progarmming_mode_method = {
+inline constexpr MethodTexts MethodAttrs_enter_progarmming_mode_method = {
     u"Enter programming mode",
 };
-constexpr MethodTexts MethodAttrs_exit_progarmming_mode_method = {
+inline constexpr MethodTexts MethodAttrs_exit_progarmming_mode_method = {
     u"Exit programming mode",
 };
-constexpr MethodTexts MethodAttrs_exit_method = {
-    aborting_return_to_normal,
+inline constexpr MethodTexts MethodAttrs_exit_method = {
+    method_text::aborting_return_to_normal,
 };
-constexpr MethodTexts MethodAttrs_cmd_130 = {
+inline constexpr MethodTexts MethodAttrs_cmd_130 = {
     u"Write P00",
 };
-constexpr MethodTexts MethodAttrs_Self_Test_Method = {
+inline constexpr MethodTexts MethodAttrs_Self_Test_Method = {
     u"Self test"
     u"|fr|Autotest"
     u"|de|Selbsttest"

@@ -1,8 +1,8 @@
-#include "dd/commands/recipe.h"
+#include "recipes/command.h"
 
 #include <iterator>
 
-#include "frame/references.h"
+#include "recipes/references.h"
 
 namespace zeb::cmd {
 

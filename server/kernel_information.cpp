@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "com/bstr.h"
-#include "frame/automation.h"
-#include "frame/module.h"
-#include "frame/server.h"
+#include "server/automation.h"
+#include "server/module.h"
+#include "server/server.h"
 
 namespace zeb {
 
@@ -43,15 +43,6 @@ std::optional<std::u16string_view> standard_menu(LONG menu_id)
         default:
             return std::nullopt;
     }
-}
-
-template <class T>
-void clear_out(T** out)
-{
-    if (out == nullptr) {
-        throw_hresult(E_POINTER);
-    }
-    *out = nullptr;
 }
 
 class KernelInformation final : public automation_object<KernelInformation, IKernelInformation, _KernelInformation> {

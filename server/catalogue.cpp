@@ -1,0 +1,395 @@
+#include "server/catalogue.h"
+
+#include "dd/commands/universal.h"
+#include "dd/methods/methods.h"
+#include "dd/variables/all.h"
+
+namespace zeb::catalogue {
+
+namespace {
+
+// One line per item, its DD name written once: the row's name and its definition.
+#define VARIABLE(name)                            \
+    {                                             \
+        u"" #name, groups_of(dd::VarAttrs_##name) \
+    }
+#define COMMAND(name)                    \
+    {                                    \
+        u"" #name, &cmd::CmdAttrs_##name \
+    }
+#define METHOD(name)                                      \
+    {                                                     \
+        u"" #name, &MethodAttrs_##name, MethodBody_##name \
+    }
+// A method whose body is not written yet.
+#define METHOD_ATTRS(name)             \
+    {                                  \
+        u"" #name, &MethodAttrs_##name \
+    }
+// An item whose definition is not written yet.
+#define UNWRITTEN(name) \
+    {                   \
+        u"" #name       \
+    }
+
+// clang-format off
+constexpr VariableRow variable_rows[] = {
+    UNWRITTEN(device_profile_H7),
+    VARIABLE(device_profile_codes),
+    VARIABLE(unique_device_type_code),
+    VARIABLE(rosemount_model_code),
+    VARIABLE(rosemount_analytical_model_code),
+    VARIABLE(kayray_model_code),
+    VARIABLE(micro_motion_model_code),
+    VARIABLE(units_code),
+    VARIABLE(transfer_function_code),
+    VARIABLE(material_code),
+    VARIABLE(alarm_selection_code),
+    VARIABLE(write_protect_code),
+    VARIABLE(company_identification_code),
+    VARIABLE(company_identification_code_H7),
+    VARIABLE(burst_mode_control_code),
+    VARIABLE(physical_signaling_codes),
+    VARIABLE(flag_assignment),
+    VARIABLE(operating_mode_code),
+    VARIABLE(analog_output_numbers_code),
+    VARIABLE(loop_current_mode_codes),
+    VARIABLE(write_device_variable_codes),
+    VARIABLE(device_variable_family_codes),
+    VARIABLE(device_variable_classification_codes),
+    VARIABLE(trim_point_codes),
+    VARIABLE(capture_mode_codes),
+    VARIABLE(physical_layer_type_codes),
+    VARIABLE(lock_device_status_codes),
+    VARIABLE(process_data_status),
+    VARIABLE(limit_status),
+    VARIABLE(device_family_status),
+    UNWRITTEN(extended_fld_device_status),
+    UNWRITTEN(extended_device_status_codes),
+    UNWRITTEN(loop_current_mode),
+    UNWRITTEN(standardized_status_0_codes),
+    UNWRITTEN(standardized_status_1_codes),
+    UNWRITTEN(standardized_status_2_codes),
+    UNWRITTEN(standardized_status_3_codes),
+    VARIABLE(analog_channel_flags),
+    UNWRITTEN(analog_channel_saturated_codes),
+    UNWRITTEN(analog_channel_fixed_codes),
+    UNWRITTEN(standardized_status_0),
+    UNWRITTEN(standardized_status_1),
+    UNWRITTEN(standardized_status_2),
+    UNWRITTEN(standardized_status_3),
+    UNWRITTEN(analog_channel_saturated1),
+    UNWRITTEN(analog_channel_fixed1),
+    UNWRITTEN(response_preambles_H7),
+    UNWRITTEN(max_num_device_variables_H7),
+    UNWRITTEN(config_change_counter_H7),
+    UNWRITTEN(extended_fld_device_status_H7),
+    UNWRITTEN(manufacturer_id_H7),
+    UNWRITTEN(private_label_distributor_H7),
+    UNWRITTEN(response_code),
+    UNWRITTEN(comm_status),
+    UNWRITTEN(device_status),
+    UNWRITTEN(manufacturer_id),
+    UNWRITTEN(device_type),
+    UNWRITTEN(request_preambles),
+    UNWRITTEN(universal_revision),
+    UNWRITTEN(transmitter_revision),
+    UNWRITTEN(software_revision),
+    UNWRITTEN(hardware_revision),
+    UNWRITTEN(physical_signaling_code),
+    UNWRITTEN(device_flags),
+    UNWRITTEN(device_id),
+    UNWRITTEN(polling_address),
+    UNWRITTEN(tag),
+    UNWRITTEN(device_variable_code_1),
+    UNWRITTEN(device_variable_code_2),
+    UNWRITTEN(device_variable_code_3),
+    UNWRITTEN(device_variable_code_4),
+    UNWRITTEN(device_variable_code_5),
+    UNWRITTEN(device_variable_code_6),
+    UNWRITTEN(device_variable_code_7),
+    UNWRITTEN(device_variable_code_8),
+    UNWRITTEN(message),
+    UNWRITTEN(descriptor),
+    UNWRITTEN(date),
+    UNWRITTEN(write_protect),
+    UNWRITTEN(private_label_distributor),
+    UNWRITTEN(final_assembly_number),
+    UNWRITTEN(longTag),
+    UNWRITTEN(device_specific_status_0),
+    UNWRITTEN(device_specific_status_1),
+    UNWRITTEN(device_specific_status_2),
+    UNWRITTEN(device_specific_status_3),
+    UNWRITTEN(device_specific_status_4),
+    UNWRITTEN(device_specific_status_5),
+    UNWRITTEN(device_specific_status_14),
+    UNWRITTEN(device_specific_status_15),
+    UNWRITTEN(device_specific_status_16),
+    UNWRITTEN(device_specific_status_17),
+    UNWRITTEN(device_specific_status_18),
+    UNWRITTEN(device_specific_status_19),
+    UNWRITTEN(device_specific_status_20),
+    UNWRITTEN(device_specific_status_21),
+    UNWRITTEN(device_specific_status_22),
+    UNWRITTEN(device_specific_status_23),
+    UNWRITTEN(device_specific_status_24),
+    UNWRITTEN(transmitter_variable_code_1),
+    UNWRITTEN(transmitter_variable_code_2),
+    UNWRITTEN(transmitter_variable_code_3),
+    UNWRITTEN(transmitter_variable_code_4),
+    UNWRITTEN(xmtr_specific_status_0),
+    UNWRITTEN(xmtr_specific_status_1),
+    UNWRITTEN(xmtr_specific_status_2),
+    UNWRITTEN(xmtr_specific_status_3),
+    UNWRITTEN(xmtr_specific_status_4),
+    UNWRITTEN(xmtr_specific_status_5),
+    UNWRITTEN(primary_variable_code),
+    UNWRITTEN(secondary_variable_code),
+    UNWRITTEN(tertiary_variable_code),
+    UNWRITTEN(fourth_variable_code),
+    UNWRITTEN(transmitter_variable_code),
+    UNWRITTEN(response_preambles),
+    UNWRITTEN(device_variable_trim_code),
+    UNWRITTEN(device_status_bits),
+    UNWRITTEN(p00),
+    UNWRITTEN(p03),
+    UNWRITTEN(p04),
+    UNWRITTEN(p05),
+    UNWRITTEN(p06),
+    UNWRITTEN(p07),
+    UNWRITTEN(p08),
+    UNWRITTEN(p09),
+    UNWRITTEN(p10),
+    UNWRITTEN(p11),
+    UNWRITTEN(p14),
+    UNWRITTEN(p15),
+    UNWRITTEN(p22),
+    UNWRITTEN(p26),
+    UNWRITTEN(p27),
+    UNWRITTEN(p29),
+    UNWRITTEN(p32),
+    UNWRITTEN(p33),
+    UNWRITTEN(p34),
+    UNWRITTEN(p41),
+    UNWRITTEN(p42),
+    UNWRITTEN(p43),
+    UNWRITTEN(p44),
+    UNWRITTEN(p45),
+    UNWRITTEN(p47),
+    UNWRITTEN(p60),
+    UNWRITTEN(p61),
+    UNWRITTEN(p62),
+    UNWRITTEN(p63),
+    UNWRITTEN(p64),
+    UNWRITTEN(p65),
+    UNWRITTEN(p66),
+    UNWRITTEN(p67),
+    UNWRITTEN(p68),
+    UNWRITTEN(p69),
+    UNWRITTEN(p70),
+    UNWRITTEN(p71),
+    UNWRITTEN(p72),
+    UNWRITTEN(p73),
+    UNWRITTEN(p74),
+    UNWRITTEN(p75),
+    UNWRITTEN(p76),
+    UNWRITTEN(p77),
+    UNWRITTEN(p78),
+    UNWRITTEN(p79),
+    UNWRITTEN(temp_dimension),
+    UNWRITTEN(system),
+    UNWRITTEN(distance_unit),
+    UNWRITTEN(operating_mode),
+    UNWRITTEN(loop_current),
+    UNWRITTEN(percentRange),
+    UNWRITTEN(transfer_function),
+    UNWRITTEN(loop_alarm_code),
+    UNWRITTEN(loop_flags),
+    UNWRITTEN(upperRange_value),
+    UNWRITTEN(lowerRange_value),
+    UNWRITTEN(PV_Value),
+    UNWRITTEN(SV_Value),
+    UNWRITTEN(TV_Value),
+    UNWRITTEN(QV_Value),
+    UNWRITTEN(Value_var0),
+    UNWRITTEN(Units_var0),
+    UNWRITTEN(Family_var0),
+    UNWRITTEN(Classification_var0),
+    UNWRITTEN(PDQ_var0),
+    UNWRITTEN(LS_var0),
+    UNWRITTEN(Status_var0),
+    UNWRITTEN(USL_var0),
+    UNWRITTEN(LSL_var0),
+    UNWRITTEN(MinimumSpan_var0),
+    UNWRITTEN(DampingValue_var0),
+    UNWRITTEN(UpdatePeriod_int_var0),
+    UNWRITTEN(SerialNumber_var0),
+    UNWRITTEN(LowerTrimPoint_var0),
+    UNWRITTEN(UpperTrimPoint_var0),
+    UNWRITTEN(TrimSupport_var0),
+    UNWRITTEN(MinimumLTP_var0),
+    UNWRITTEN(MaximumLTP_var0),
+    UNWRITTEN(MinimumUTP_var0),
+    UNWRITTEN(MaximumUTP_var0),
+    UNWRITTEN(MinimumTrimDiff_var0),
+    UNWRITTEN(Simulated_var0),
+    UNWRITTEN(loop_current_var0),
+    UNWRITTEN(percentRange_var0),
+    UNWRITTEN(upperRange_value_var0),
+    UNWRITTEN(lowerRange_value_var0),
+    UNWRITTEN(alarm_select_code_var0),
+    UNWRITTEN(transfer_function_var0),
+    UNWRITTEN(alarm_select_code),
+};
+
+constexpr CommandRow command_rows[] = {
+    COMMAND(read_unique_identifier),
+    COMMAND(read_pv),
+    COMMAND(read_pv_current_and_percent_range),
+    COMMAND(read_dynamic_variables_and_pv_current),
+    COMMAND(write_polling_address),
+    COMMAND(read_loop_configuration),
+    COMMAND(read_unique_identifier_with_tag),
+    COMMAND(read_message),
+    COMMAND(read_tag_descriptor_date),
+    COMMAND(read_pv_sensor_info),
+    COMMAND(read_pv_output_info),
+    COMMAND(read_final_assembly_number),
+    COMMAND(write_message),
+    COMMAND(write_tag_descriptor_date),
+    COMMAND(write_final_assembly_number),
+    COMMAND(read_long_tag),
+    COMMAND(write_long_tag),
+    COMMAND(read_additional_device_status),
+    UNWRITTEN(read_transmitter_variables),
+    UNWRITTEN(write_pv_damping_value),
+    UNWRITTEN(write_pv_range_values),
+    UNWRITTEN(set_pv_upper_range_value),
+    UNWRITTEN(set_pv_lower_range_value),
+    UNWRITTEN(reset_configuration_change_flag),
+    UNWRITTEN(enter_exit_fixed_pv_current_mode),
+    UNWRITTEN(perform_transmitter_self_test),
+    UNWRITTEN(perform_master_reset),
+    UNWRITTEN(set_pv_zero),
+    UNWRITTEN(write_pv_units),
+    UNWRITTEN(trim_pv_current_dac_zero),
+    UNWRITTEN(trim_pv_current_dac_gain),
+    UNWRITTEN(write_pv_transfer_function),
+    UNWRITTEN(read_additional_transmitter_status),
+    UNWRITTEN(set_transmitter_variable_zero),
+    UNWRITTEN(write_transmitter_variable_units),
+    UNWRITTEN(write_transmitter_variable_damping_value),
+    UNWRITTEN(write_number_of_response_preambles),
+    UNWRITTEN(read_device_variable_trim_guidelines),
+    UNWRITTEN(read_device_variable_trim_point),
+    UNWRITTEN(write_device_variable_trim_point),
+    UNWRITTEN(reset_device_variable_trim),
+    UNWRITTEN(enter_progarmming_mode),
+    UNWRITTEN(read_parameter),
+    UNWRITTEN(write_parameter),
+};
+
+constexpr MenuRow menu_rows[] = {
+    UNWRITTEN(hot_key),
+    UNWRITTEN(root_menu),
+    UNWRITTEN(Device_Setup),
+    UNWRITTEN(Process_Variables_Menu),
+    UNWRITTEN(Diag_Service_Menu),
+    UNWRITTEN(Basic_Setup_Menu),
+    UNWRITTEN(Detailed_Setup_Menu),
+    UNWRITTEN(measuring_elements),
+    UNWRITTEN(paremeters),
+    UNWRITTEN(basic_menus),
+    UNWRITTEN(device_identification),
+    UNWRITTEN(device_identification_adv),
+    UNWRITTEN(measurement_configuration),
+    UNWRITTEN(outputs),
+    UNWRITTEN(measurement_optimization),
+    UNWRITTEN(advanced_menus),
+    UNWRITTEN(sensor_info),
+    UNWRITTEN(output_and_PV),
+    UNWRITTEN(calibration_menu),
+    UNWRITTEN(calibration_menu_service),
+    UNWRITTEN(menu_sensor_0),
+    UNWRITTEN(menu_sensor_0_info),
+    UNWRITTEN(menu_sensor_0_trim_points),
+    UNWRITTEN(Review_Menu),
+    UNWRITTEN(View_Xmtr_Vars),
+    UNWRITTEN(Test_Status_Menu),
+    UNWRITTEN(Xmtr_Units_Menu),
+    UNWRITTEN(Set_Range_Point_Menu),
+    UNWRITTEN(Dyn_Var_Units_Menu),
+    UNWRITTEN(Device_Info_Menu),
+    UNWRITTEN(Output_Cond_Menu),
+    UNWRITTEN(Signal_Cond_Menu),
+    UNWRITTEN(menu_rerange),
+    UNWRITTEN(status_display),
+    UNWRITTEN(Sensor_Trim_Menu),
+    UNWRITTEN(Device_Revs_Menu),
+    UNWRITTEN(Analog_Out_Menu),
+    UNWRITTEN(Hart_Out_Menu),
+    UNWRITTEN(upload_variables),
+};
+
+constexpr EditDisplayRow edit_display_rows[] = {
+    UNWRITTEN(Rerange_Edit_Display),
+};
+
+constexpr MethodRow method_rows[] = {
+    METHOD(applied_rerange),
+    METHOD(loop_test),
+    METHOD_ATTRS(dac_trim),
+    METHOD_ATTRS(scaled_dac_trim),
+    METHOD(leave_fixed_current_mode),
+    METHOD(return_to_normal),
+    METHOD(warning_message),
+    METHOD_ATTRS(transmitter_dac_trim),
+    METHOD_ATTRS(device_variable_trim),
+    METHOD_ATTRS(device_variable_trim_reset),
+    METHOD_ATTRS(zero_trim),
+    METHOD(trim_warning),
+    METHOD(enter_progarmming_mode_method),
+    METHOD(exit_progarmming_mode_method),
+    METHOD(exit_method),
+    METHOD(cmd_130),
+    METHOD(Self_Test_Method),
+};
+
+// The relations: DD name and kind.
+constexpr RelationRow relation_rows[] = {
+    {u"device_variable_0_unit", ItemKind::UNIT},
+    {u"serial_num", ItemKind::REFRESH},
+    {u"pvUnitRelation", ItemKind::UNIT},
+    {u"range_w_as_one", ItemKind::WRITE_AS_ONE},
+};
+
+constexpr ArrayRow array_rows[] = {
+    UNWRITTEN(transmitter_variables),
+    UNWRITTEN(trimDeviceVariables),
+    UNWRITTEN(dynamic_variables),
+};
+
+constexpr CollectionRow collection_rows[] = {
+    UNWRITTEN(device_variable_0),
+};
+
+// clang-format on
+
+#undef VARIABLE
+#undef COMMAND
+#undef METHOD
+#undef METHOD_ATTRS
+#undef UNWRITTEN
+
+}  // namespace
+
+std::span<const VariableRow> variables() { return variable_rows; }
+std::span<const CommandRow> commands() { return command_rows; }
+std::span<const MenuRow> menus() { return menu_rows; }
+std::span<const EditDisplayRow> edit_displays() { return edit_display_rows; }
+std::span<const MethodRow> methods() { return method_rows; }
+std::span<const RelationRow> relations() { return relation_rows; }
+std::span<const ArrayRow> arrays() { return array_rows; }
+std::span<const CollectionRow> collections() { return collection_rows; }
+
+}  // namespace zeb::catalogue

@@ -1,0 +1,92 @@
+// The item catalogue: every DD item under its name, per kind in DD order, with the
+// definition its kind's recipe builds it from. Registration walks these tables and
+// dispatch compares names against them, so the names, kinds and orders live here once.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "host/kinds.h"
+#include "recipes/command.h"
+#include "recipes/method.h"
+#include "recipes/method_attrs.h"
+#include "recipes/references.h"
+#include "recipes/variable.h"
+
+namespace zeb {
+
+// A row names one item and holds its definition; a row without one names an item
+// whose definition is not written yet, and a request for it fails with E_NOTIMPL.
+struct VariableRow {
+    using Kind = kinds::Variable;
+    std::u16string_view name;
+    std::span<const Group> groups{};
+    bool written() const { return !groups.empty(); }
+};
+
+struct CommandRow {
+    using Kind = kinds::Command;
+    std::u16string_view name;
+    const cmd::Command* command = nullptr;
+    bool written() const { return command != nullptr; }
+};
+
+// A method has two definitions: its texts and the statements of its body.
+struct MethodRow {
+    using Kind = kinds::Method;
+    std::u16string_view name;
+    const MethodTexts* texts = nullptr;
+    Statements body = nullptr;
+    bool written() const { return texts != nullptr; }
+};
+
+// The kinds whose recipe is not written yet: their rows hold no definition.
+template <class K>
+struct PendingRow {
+    using Kind = K;
+    std::u16string_view name;
+    bool written() const { return false; }
+};
+using MenuRow = PendingRow<kinds::Menu>;
+using EditDisplayRow = PendingRow<kinds::EditDisplay>;
+using ArrayRow = PendingRow<kinds::Array>;
+using CollectionRow = PendingRow<kinds::Collection>;
+
+// The relations interleave three kinds; each row names its own.
+struct RelationRow {
+    std::u16string_view name;
+    ItemKind kind;
+    bool written() const { return false; }
+};
+
+namespace catalogue {
+std::span<const VariableRow> variables();
+std::span<const CommandRow> commands();
+std::span<const MenuRow> menus();
+std::span<const EditDisplayRow> edit_displays();
+std::span<const MethodRow> methods();
+std::span<const RelationRow> relations();
+std::span<const ArrayRow> arrays();
+std::span<const CollectionRow> collections();
+}  // namespace catalogue
+
+// The first row, among those `accept` takes, whose name equals `name` exactly: every
+// request compares from the first row on, and the first match wins.
+template <class Row, class Accept>
+const Row* find_row(std::span<const Row> rows, BSTR name, Accept accept)
+{
+    for (const Row& row : rows) {
+        if (accept(row) && same_name(name, row.name)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+template <class Row>
+const Row* find_row(std::span<const Row> rows, BSTR name)
+{
+    return find_row(rows, name, [](const Row&) { return true; });
+}
+
+}  // namespace zeb
