@@ -17,6 +17,9 @@ HRESULT MethodRun::run(std::u16string_view method, bool in_abort, std::source_lo
     const auto before = host().snapshot();
     const HRESULT result = session->execute(method, in_abort);
     EXPECT_NO_LEAKS(host(), before);
+    // Every name the body handed the host names an item of the device, of the kind the
+    // builtin or reference needs.
+    EXPECT_EQ(names_not_in_catalogue(host().log()), std::vector<std::string>{});
     EXPECT_EQ(builtins().unanswered, std::vector<std::string>{}) << "the script ran out";
     return result;
 }

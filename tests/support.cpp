@@ -1,5 +1,7 @@
 #include "tests/support.h"
 
+#include "server/catalogue.h"
+
 #include <cstdio>
 
 namespace zeb {
@@ -119,6 +121,78 @@ int sweep_failures(const Sweep& sweep)
         }
     }
     return operations;
+}
+
+bool in_catalogue(std::u16string_view name, ItemKind kind)
+{
+    bstr text(name);
+    auto named = [&](auto rows) {
+        const auto* row = find_row(rows, text.get());
+        return row != nullptr && std::remove_cvref_t<decltype(*row)>::Kind::kind == kind;
+    };
+    switch (kind) {
+        case ItemKind::VARIABLE:
+            return named(catalogue::variables());
+        case ItemKind::COMMAND:
+            return named(catalogue::commands());
+        case ItemKind::MENU:
+            return named(catalogue::menus());
+        case ItemKind::EDIT_DISPLAY:
+            return named(catalogue::edit_displays());
+        case ItemKind::METHOD:
+            return named(catalogue::methods());
+        case ItemKind::ARRAY:
+            return named(catalogue::arrays());
+        case ItemKind::COLLECTION:
+            return named(catalogue::collections());
+        case ItemKind::REFRESH:
+        case ItemKind::UNIT:
+        case ItemKind::WRITE_AS_ONE:
+            return find_row(catalogue::relations(), text.get(),
+                            [kind](const RelationRow& row) { return row.kind == kind; }) != nullptr;
+    }
+    return false;
+}
+
+std::vector<std::string> names_not_in_catalogue(const std::vector<standin::Call>& log)
+{
+    // The builtins that take an item's name, and where.
+    struct Taker {
+        std::string_view op;
+        ItemKind kind;
+        bool last;  // the name is the last argument, not the first
+    };
+    static constexpr Taker takers[] = {
+        {"IMethodBuiltins.AddAbortMethod", ItemKind::METHOD, false},
+        {"IMethodBuiltins.RemoveAbortMethod", ItemKind::METHOD, false},
+        {"IMethodBuiltins.AssignFloat", ItemKind::VARIABLE, false},
+        {"IMethodBuiltins.AssignInt", ItemKind::VARIABLE, false},
+        {"IMethodBuiltins.GetFloatValue", ItemKind::VARIABLE, false},
+        {"IMethodBuiltins.GetIntValue", ItemKind::VARIABLE, false},
+        {"IMethodBuiltins.VarId", ItemKind::VARIABLE, false},
+        {"IMethodBuiltins.GetDevVarValue", ItemKind::VARIABLE, true},
+    };
+    auto unquoted = [](const std::string& arg) {
+        return arg.size() >= 2 && arg.front() == '"' && arg.back() == '"' ? arg.substr(1, arg.size() - 2) : arg;
+    };
+    std::vector<std::string> unknown;
+    auto check_name = [&](const std::string& name, ItemKind kind) {
+        if (name != "!Nothing!" && !in_catalogue(to_utf16(name), kind)) {
+            unknown.push_back(name + " (" + std::to_string(static_cast<LONG>(kind)) + ")");
+        }
+    };
+    for (const standin::Call& call : log) {
+        if (call.op == "IItemRef.Init" && call.args.size() == 2) {
+            check_name(unquoted(call.args[0]), static_cast<ItemKind>(std::stol(call.args[1])));
+            continue;
+        }
+        for (const Taker& taker : takers) {
+            if (call.op == taker.op && !call.args.empty()) {
+                check_name(unquoted(taker.last ? call.args.back() : call.args.front()), taker.kind);
+            }
+        }
+    }
+    return unknown;
 }
 
 }  // namespace zeb::testing

@@ -82,6 +82,15 @@ std::vector<std::string> posted(const Host& host);
 // a test can hold other members.
 standin::CollectionAttrs& hold_device_variable_0(Session& session);
 
+// Whether the catalogue holds an item of that name and kind.
+bool in_catalogue(std::u16string_view name, ItemKind kind);
+
+// The item names a request handed to the host, each with the kind it must name: the
+// names of the ItemRefs it initialised and the names it gave the method builtins
+// (abort methods, variables; never "!Nothing!", the name of a reference that did not
+// resolve). Those the catalogue does not hold with that kind, as "name (kind)".
+std::vector<std::string> names_not_in_catalogue(const std::vector<standin::Call>& log);
+
 // Checks that the plug-in holds no reference it took since `before` and made no
 // reference fault, reporting at the caller's line.
 #define EXPECT_NO_LEAKS(host, before)                                                          \
