@@ -231,10 +231,13 @@ Calls index_calls(std::initializer_list<int> indexes)
                         "QueryInterface(ArrayAttrs(\"transmitter_variables\"), IArrayAttrs)",
                         "IArrayAttrs.get_ModelItem()",
                         "QueryInterface(ModelItem(\"transmitter_variables\", 8), IModelItem)",
-                        "IModelItem.get_ArrayAttrs()"} +
-                  on_type({"IVarType.putref_IndexArray(ArrayAttrs(\"transmitter_variables\"))"}) +
-                  Calls{"CoCreateInstance(IndexValueList, IIndexValueList)"} +
-                  on_type({"IVarType.putref_IndexValues(IndexValueList)", "IVarType.get_IndexArray()"}) +
+                        "IVarAttrs.get_Type()",
+                        "IModelItem.get_ArrayAttrs()",
+                        "IVarType.putref_IndexArray(ArrayAttrs(\"transmitter_variables\"))",
+                        "IVarAttrs.get_Type()",
+                        "CoCreateInstance(IndexValueList, IIndexValueList)",
+                        "IVarType.putref_IndexValues(IndexValueList)"} +
+                  on_type({"IVarType.get_IndexArray()"}) +
                   Calls{"IArrayAttrs.get_Elements()", "IArrayElementList.get__NewEnum()",
                         "QueryInterface(Enumerator, IEnumVARIANT)"};
     for (int index : indexes) {
