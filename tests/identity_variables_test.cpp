@@ -16,6 +16,7 @@ struct Texts {
     std::string help;
 };
 
+// The labels and helps as the device description gives them, their language parts joined.
 // clang-format off
 const std::map<std::string, Texts> texts = {
     {"response_preambles_H7",
