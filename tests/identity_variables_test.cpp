@@ -2,7 +2,12 @@
 // variable dispatch: one variable of each shape call by call, the entries copied from
 // code tables, the written entries, the index variables' allowed values and edit
 // actions, and the end of a build at each failing operation.
+#include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "standin/objects.h"
 #include "tests/support.h"
