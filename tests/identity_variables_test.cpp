@@ -397,6 +397,8 @@ TEST(IdentityVariables, IndexVariablesAllowTheIndexesOfTheirArray)
                 ASSERT_EQ(var.edit_actions->entries.size(), 1u);
                 EXPECT_EQ(var.edit_actions->entries[0]->name, u"warning_message");
                 EXPECT_EQ(var.edit_actions->entries[0]->kind, 4);
+                EXPECT_NO_THROW(registered_object<standin::MethodAttrs>(*session, u"warning_message"))
+                    << "the method named is no registered method";
             } else {
                 EXPECT_EQ(var.edit_actions, nullptr);
             }
