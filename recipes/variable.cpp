@@ -269,13 +269,17 @@ void make(const Context& context, IVarAttrs** Obj, const Index& group)
         auto ref = make_item_ref(group.array, ItemKind::ARRAY);
         com_ptr<IDispatch> resolved;
         check(context.kernel->GetArrayAttrs(ref.address(), resolved.put()));
+        auto record = record_of<IArrayAttrs>(resolved);
+        // The type that receives the array is fetched between the array's two calls.
+        auto type = type_of(Obj);
         com_ptr<IDispatch> array;
-        check(record_of<IArrayAttrs>(resolved)->get_ArrayAttrs(array.put()));
-        check(type_of(Obj)->putref_IndexArray(array.address()));
+        check(record->get_ArrayAttrs(array.put()));
+        check(type->putref_IndexArray(array.address()));
     }
     {
+        auto type = type_of(Obj);
         auto allowed = create_instance<IIndexValueList>(clsid::IndexValueList);
-        check(type_of(Obj)->putref_IndexValues(allowed.address()));
+        check(type->putref_IndexValues(allowed.address()));
     }
     com_ptr<IArrayAttrs> array;
     check(type_of(Obj)->get_IndexArray(array.put()));

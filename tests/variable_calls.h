@@ -109,13 +109,71 @@ inline Calls own_entry(long value, const std::string& description, const std::st
            on_type({"IVarType.AddEnumEntry(" + std::to_string(value) + ", EnumEntry)"});
 }
 
-// One entry whose text is copied from a code table; its help is always "".
+// One entry whose text is copied from a code table; its help is always "". "*" for a
+// text that any text matches.
 inline Calls copied_entry(const std::string& table, long value, const std::string& text)
 {
     return Calls{"CoCreateInstance(EnumEntry, IEnumEntry)", "IEnumEntry.put_Value(" + std::to_string(value) + ")"} +
            copy_text(table, value) +
-           Calls{"IEnumEntry.put_Description(" + quoted(text) + ")", "IEnumEntry.put_Help(\"\")"} +
+           Calls{"IEnumEntry.put_Description(" + (text == "*" ? text : quoted(text)) + ")",
+                 "IEnumEntry.put_Help(\"\")"} +
            on_type({"IVarType.AddEnumEntry(" + std::to_string(value) + ", EnumEntry)"});
 }
+
+// One bit: created with its mask, its text, the empty help, no action and no class
+// flags, then its status classes, then added under its mask.
+inline Calls bit_calls(long mask, const Calls& text, const Calls& classes)
+{
+    return Calls{"CoCreateInstance(BitEnumEntry, IBitEnumEntry)",
+                 "IBitEnumEntry.put_Mask(" + std::to_string(mask) + ")"} +
+           text +
+           Calls{"IBitEnumEntry.put_Help(\"\")", "IBitEnumEntry.putref_Action(nothing)",
+                 "IBitEnumEntry.putref_ClassFlags(nothing)"} +
+           classes + on_type({"IVarType.AddBitEnumEntry(" + std::to_string(mask) + ", BitEnumEntry)"});
+}
+
+inline Calls own_text(const std::string& text) { return {"IBitEnumEntry.put_Description(" + quoted(text) + ")"}; }
+
+inline Calls bit_head(long highest)
+{
+    return on_type({"IVarType.put_Kind(5)", "IVarType.put_Size(1)",
+                    "IVarType.put_HighestBitMask(" + std::to_string(highest) + ")"});
+}
+
+// An index into `array` whose element collection holds elements of these indexes: the
+// kind and size, the array through its record (the receiving type fetched between the
+// record's two calls), a new list of allowed values, then one value per element, read
+// back through the type.
+inline Calls index_calls(const std::string& array, std::initializer_list<int> indexes)
+{
+    Calls calls = on_type({"IVarType.put_Kind(6)", "IVarType.put_Size(1)"}) +
+                  Calls{"CoCreateInstance(ItemRef, IItemRef)",
+                        "IItemRef.Init(" + quoted(array) + ", 8)",
+                        "IKernel.GetArrayAttrs(ItemRef(" + quoted(array) + ", 8))",
+                        "QueryInterface(ArrayAttrs(" + quoted(array) + "), IArrayAttrs)",
+                        "IArrayAttrs.get_ModelItem()",
+                        "QueryInterface(ModelItem(" + quoted(array) + ", 8), IModelItem)",
+                        "IVarAttrs.get_Type()",
+                        "IModelItem.get_ArrayAttrs()",
+                        "IVarType.putref_IndexArray(ArrayAttrs(" + quoted(array) + "))",
+                        "IVarAttrs.get_Type()",
+                        "CoCreateInstance(IndexValueList, IIndexValueList)",
+                        "IVarType.putref_IndexValues(IndexValueList)"} +
+                  on_type({"IVarType.get_IndexArray()"}) +
+                  Calls{"IArrayAttrs.get_Elements()", "IArrayElementList.get__NewEnum()",
+                        "QueryInterface(Enumerator, IEnumVARIANT)"};
+    for (int index : indexes) {
+        calls = calls + Calls{"IEnumVARIANT.Next(1)", "QueryInterface(ArrayElement, IArrayElement)"} +
+                on_type({"IVarType.get_IndexValues()"}) +
+                Calls{"IArrayElement.get_Index()", "IIndexValueList.Add(I2:" + std::to_string(index) + ")"};
+    }
+    return calls + Calls{"IEnumVARIANT.Next(1)"};
+}
+
+// An edit-action list of the one method warning_message, inserted at the front.
+inline const Calls warning_message_action = {
+    "CoCreateInstance(ReferenceList, IReferenceList)", "CoCreateInstance(ItemRef, IItemRef)",
+    "IItemRef.Init(\"warning_message\", 4)", "IReferenceList.Add(ItemRef(\"warning_message\", 4), 1, 0)",
+    "IVarAttrs.putref_EditActions(ReferenceList)"};
 
 }  // namespace zeb::testing

@@ -182,20 +182,6 @@ Calls write_protect_calls()
     return calls;
 }
 
-// One bit: created with its mask, its text, the empty help, no action and no class
-// flags, then its status classes, then added under its mask.
-Calls bit_calls(long mask, const Calls& text, const Calls& classes)
-{
-    return Calls{"CoCreateInstance(BitEnumEntry, IBitEnumEntry)",
-                 "IBitEnumEntry.put_Mask(" + std::to_string(mask) + ")"} +
-           text +
-           Calls{"IBitEnumEntry.put_Help(\"\")", "IBitEnumEntry.putref_Action(nothing)",
-                 "IBitEnumEntry.putref_ClassFlags(nothing)"} +
-           classes + on_type({"IVarType.AddBitEnumEntry(" + std::to_string(mask) + ", BitEnumEntry)"});
-}
-
-Calls own_text(const std::string& text) { return {"IBitEnumEntry.put_Description(" + quoted(text) + ")"}; }
-
 // A new status-class object with a new, empty output-class list.
 const Calls new_status_classes = {
     "CoCreateInstance(StatusClasses, IStatusClasses)", "IBitEnumEntry.putref_StatusClasses(StatusClasses)",
@@ -222,40 +208,6 @@ Calls output_calls(int kind, const char* flag0, const char* flag1)
                                       "IStatusClasses.get_OutputClasses()",
                                       "IOutputClassList.Add(OutputClass)"};
 }
-
-Calls bit_head(long highest)
-{
-    return on_type({"IVarType.put_Kind(5)", "IVarType.put_Size(1)",
-                    "IVarType.put_HighestBitMask(" + std::to_string(highest) + ")"});
-}
-
-Calls index_calls(std::initializer_list<int> indexes)
-{
-    Calls calls = on_type({"IVarType.put_Kind(6)", "IVarType.put_Size(1)"}) +
-                  Calls{"CoCreateInstance(ItemRef, IItemRef)",
-                        "IItemRef.Init(\"transmitter_variables\", 8)",
-                        "IKernel.GetArrayAttrs(ItemRef(\"transmitter_variables\", 8))",
-                        "QueryInterface(ArrayAttrs(\"transmitter_variables\"), IArrayAttrs)",
-                        "IArrayAttrs.get_ModelItem()",
-                        "QueryInterface(ModelItem(\"transmitter_variables\", 8), IModelItem)",
-                        "IModelItem.get_ArrayAttrs()"} +
-                  on_type({"IVarType.putref_IndexArray(ArrayAttrs(\"transmitter_variables\"))"}) +
-                  Calls{"CoCreateInstance(IndexValueList, IIndexValueList)"} +
-                  on_type({"IVarType.putref_IndexValues(IndexValueList)", "IVarType.get_IndexArray()"}) +
-                  Calls{"IArrayAttrs.get_Elements()", "IArrayElementList.get__NewEnum()",
-                        "QueryInterface(Enumerator, IEnumVARIANT)"};
-    for (int index : indexes) {
-        calls = calls + Calls{"IEnumVARIANT.Next(1)", "QueryInterface(ArrayElement, IArrayElement)"} +
-                on_type({"IVarType.get_IndexValues()"}) +
-                Calls{"IArrayElement.get_Index()", "IIndexValueList.Add(I2:" + std::to_string(index) + ")"};
-    }
-    return calls + Calls{"IEnumVARIANT.Next(1)"};
-}
-
-const Calls warning_message_action = {"CoCreateInstance(ReferenceList, IReferenceList)",
-                                      "CoCreateInstance(ItemRef, IItemRef)", "IItemRef.Init(\"warning_message\", 4)",
-                                      "IReferenceList.Add(ItemRef(\"warning_message\", 4), 1, 0)",
-                                      "IVarAttrs.putref_EditActions(ReferenceList)"};
 
 struct Case {
     const char16_t* name;  // the registered variable built into
@@ -310,7 +262,7 @@ std::vector<Case> cases()
         {u"device_flags", variable<device_flags>, device_flags_calls},
         {u"primary_variable_code", variable<primary_variable_code>,
          Calls{"IVarAttrs.put_Help(\"Primary variable\")", "IVarAttrs.put_Label(\"PV is\")"} + class_group({7}) +
-             index_calls({0}) + warning_message_action},
+             index_calls("transmitter_variables", {0}) + warning_message_action},
         {u"tag", variable<tag>,
          Calls{"IVarAttrs.put_Help(\"Tag\")", "IVarAttrs.put_Label(\"Tag\")"} + class_group({8}) +
              on_type({"IVarType.put_Kind(8)", "IVarType.put_Size(8)"})},

@@ -3,6 +3,7 @@
 
 #include "dd/variables/burst_signalling_codes.h"
 #include "dd/variables/hart7_codes.h"
+#include "dd/variables/identity.h"
 #include "dd/variables/manufacturer_codes.h"
 #include "dd/variables/material_codes.h"
 #include "dd/variables/parameters.h"
