@@ -1,5 +1,6 @@
 #include "frame/catalogue.h"
 
+#include "dd/commands/device_specific.h"
 #include "dd/commands/universal.h"
 #include "dd/methods/methods.h"
 #include "dd/variables/all.h"
@@ -261,9 +262,9 @@ constexpr AttrsItem<ICmdAttrs> command_rows[] = {
     {u"read_device_variable_trim_point",          nullptr},
     {u"write_device_variable_trim_point",         nullptr},
     {u"reset_device_variable_trim",               nullptr},
-    {u"enter_progarmming_mode",                   nullptr},
-    {u"read_parameter",                           nullptr},
-    {u"write_parameter",                          nullptr},
+    {u"enter_progarmming_mode",                   command<cmd::CmdAttrs_enter_progarmming_mode>},
+    {u"read_parameter",                           command<cmd::CmdAttrs_read_parameter>},
+    {u"write_parameter",                          command<cmd::CmdAttrs_write_parameter>},
 };
 
 constexpr AttrsItem<IMenuAttrs> menu_rows[] = {
