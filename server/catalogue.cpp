@@ -1,6 +1,6 @@
 #include "server/catalogue.h"
 
-#include "dd/commands/universal.h"
+#include "dd/commands/all.h"
 #include "dd/methods/methods.h"
 #include "dd/variables/all.h"
 
@@ -284,9 +284,9 @@ constexpr CommandRow command_rows[] = {
     UNWRITTEN(read_device_variable_trim_point),
     UNWRITTEN(write_device_variable_trim_point),
     UNWRITTEN(reset_device_variable_trim),
-    UNWRITTEN(enter_progarmming_mode),
-    UNWRITTEN(read_parameter),
-    UNWRITTEN(write_parameter),
+    COMMAND(enter_progarmming_mode),
+    COMMAND(read_parameter),
+    COMMAND(write_parameter),
 };
 
 constexpr MenuRow menu_rows[] = {

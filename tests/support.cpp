@@ -101,7 +101,8 @@ int sweep_failures(const Sweep& sweep)
         EXPECT_NO_LEAKS(session->host, before);
     }
     const int operations = static_cast<int>(clean.size());
-    for (int n = 1; n <= operations; ++n) {
+    EXPECT_LE(sweep.from, operations) << "nothing to sweep";
+    for (int n = sweep.from; n <= operations; ++n) {
         SCOPED_TRACE("failure at operation " + std::to_string(n) + ": " + clean[static_cast<std::size_t>(n - 1)]);
         auto session = make_session(false);
         sweep.prepare(*session);

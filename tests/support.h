@@ -109,6 +109,7 @@ struct Sweep {
     std::function<void(Session&)> prepare;
     std::function<HRESULT(Session&)> run;
     std::function<void(Session&, int)> after;
+    int from = 1;  // the first operation failed: a long request may be swept from a late step on
 };
 // Runs the sweep and gives the number of operations of the clean run.
 int sweep_failures(const Sweep& sweep);

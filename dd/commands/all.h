@@ -1,0 +1,5 @@
+// Every command definition, for the catalogue rows.
+#pragma once
+
+#include "dd/commands/device_specific.h"
+#include "dd/commands/universal.h"
