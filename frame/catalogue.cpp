@@ -2,6 +2,10 @@
 
 #include "dd/commands/universal.h"
 #include "dd/methods/methods.h"
+#include "dd/presentation/arrays.h"
+#include "dd/presentation/edit_display.h"
+#include "dd/presentation/menus.h"
+#include "dd/presentation/relations.h"
 #include "dd/variables/all.h"
 
 namespace zeb::catalogue {
@@ -267,49 +271,49 @@ constexpr AttrsItem<ICmdAttrs> command_rows[] = {
 };
 
 constexpr AttrsItem<IMenuAttrs> menu_rows[] = {
-    {u"hot_key",                   nullptr},
-    {u"root_menu",                 nullptr},
-    {u"Device_Setup",              nullptr},
-    {u"Process_Variables_Menu",    nullptr},
-    {u"Diag_Service_Menu",         nullptr},
-    {u"Basic_Setup_Menu",          nullptr},
-    {u"Detailed_Setup_Menu",       nullptr},
-    {u"measuring_elements",        nullptr},
-    {u"paremeters",                nullptr},
-    {u"basic_menus",               nullptr},
-    {u"device_identification",     nullptr},
-    {u"device_identification_adv", nullptr},
-    {u"measurement_configuration", nullptr},
-    {u"outputs",                   nullptr},
-    {u"measurement_optimization",  nullptr},
-    {u"advanced_menus",            nullptr},
-    {u"sensor_info",               nullptr},
-    {u"output_and_PV",             nullptr},
-    {u"calibration_menu",          nullptr},
-    {u"calibration_menu_service",  nullptr},
-    {u"menu_sensor_0",             nullptr},
-    {u"menu_sensor_0_info",        nullptr},
-    {u"menu_sensor_0_trim_points", nullptr},
-    {u"Review_Menu",               nullptr},
-    {u"View_Xmtr_Vars",            nullptr},
-    {u"Test_Status_Menu",          nullptr},
-    {u"Xmtr_Units_Menu",           nullptr},
-    {u"Set_Range_Point_Menu",      nullptr},
-    {u"Dyn_Var_Units_Menu",        nullptr},
-    {u"Device_Info_Menu",          nullptr},
-    {u"Output_Cond_Menu",          nullptr},
-    {u"Signal_Cond_Menu",          nullptr},
-    {u"menu_rerange",              nullptr},
-    {u"status_display",            nullptr},
-    {u"Sensor_Trim_Menu",          nullptr},
-    {u"Device_Revs_Menu",          nullptr},
-    {u"Analog_Out_Menu",           nullptr},
-    {u"Hart_Out_Menu",             nullptr},
-    {u"upload_variables",          nullptr},
+    {u"hot_key",                   menu<pres::MenuAttrs_hot_key>},
+    {u"root_menu",                 menu<pres::MenuAttrs_root_menu>},
+    {u"Device_Setup",              menu<pres::MenuAttrs_Device_Setup>},
+    {u"Process_Variables_Menu",    menu<pres::MenuAttrs_Process_Variables_Menu>},
+    {u"Diag_Service_Menu",         menu<pres::MenuAttrs_Diag_Service_Menu>},
+    {u"Basic_Setup_Menu",          menu<pres::MenuAttrs_Basic_Setup_Menu>},
+    {u"Detailed_Setup_Menu",       menu<pres::MenuAttrs_Detailed_Setup_Menu>},
+    {u"measuring_elements",        menu<pres::MenuAttrs_measuring_elements>},
+    {u"paremeters",                menu<pres::MenuAttrs_paremeters>},
+    {u"basic_menus",               menu<pres::MenuAttrs_basic_menus>},
+    {u"device_identification",     menu<pres::MenuAttrs_device_identification>},
+    {u"device_identification_adv", menu<pres::MenuAttrs_device_identification_adv>},
+    {u"measurement_configuration", menu<pres::MenuAttrs_measurement_configuration>},
+    {u"outputs",                   menu<pres::MenuAttrs_outputs>},
+    {u"measurement_optimization",  menu<pres::MenuAttrs_measurement_optimization>},
+    {u"advanced_menus",            menu<pres::MenuAttrs_advanced_menus>},
+    {u"sensor_info",               menu<pres::MenuAttrs_sensor_info>},
+    {u"output_and_PV",             menu<pres::MenuAttrs_output_and_PV>},
+    {u"calibration_menu",          menu<pres::MenuAttrs_calibration_menu>},
+    {u"calibration_menu_service",  menu<pres::MenuAttrs_calibration_menu_service>},
+    {u"menu_sensor_0",             menu<pres::MenuAttrs_menu_sensor_0>},
+    {u"menu_sensor_0_info",        menu<pres::MenuAttrs_menu_sensor_0_info>},
+    {u"menu_sensor_0_trim_points", menu<pres::MenuAttrs_menu_sensor_0_trim_points>},
+    {u"Review_Menu",               menu<pres::MenuAttrs_Review_Menu>},
+    {u"View_Xmtr_Vars",            menu<pres::MenuAttrs_View_Xmtr_Vars>},
+    {u"Test_Status_Menu",          menu<pres::MenuAttrs_Test_Status_Menu>},
+    {u"Xmtr_Units_Menu",           menu<pres::MenuAttrs_Xmtr_Units_Menu>},
+    {u"Set_Range_Point_Menu",      menu<pres::MenuAttrs_Set_Range_Point_Menu>},
+    {u"Dyn_Var_Units_Menu",        menu<pres::MenuAttrs_Dyn_Var_Units_Menu>},
+    {u"Device_Info_Menu",          menu<pres::MenuAttrs_Device_Info_Menu>},
+    {u"Output_Cond_Menu",          menu<pres::MenuAttrs_Output_Cond_Menu>},
+    {u"Signal_Cond_Menu",          menu<pres::MenuAttrs_Signal_Cond_Menu>},
+    {u"menu_rerange",              menu<pres::MenuAttrs_menu_rerange>},
+    {u"status_display",            menu<pres::MenuAttrs_status_display>},
+    {u"Sensor_Trim_Menu",          menu<pres::MenuAttrs_Sensor_Trim_Menu>},
+    {u"Device_Revs_Menu",          menu<pres::MenuAttrs_Device_Revs_Menu>},
+    {u"Analog_Out_Menu",           menu<pres::MenuAttrs_Analog_Out_Menu>},
+    {u"Hart_Out_Menu",             menu<pres::MenuAttrs_Hart_Out_Menu>},
+    {u"upload_variables",          menu<pres::MenuAttrs_upload_variables>},
 };
 
 constexpr AttrsItem<IEditDisplayAttrs> edit_display_rows[] = {
-    {u"Rerange_Edit_Display", nullptr},
+    {u"Rerange_Edit_Display", edit_display<pres::EditDisplayAttrs_Rerange_Edit_Display>},
 };
 
 // Columns: DD name, attribute builder, body.
@@ -335,20 +339,20 @@ constexpr MethodItem method_rows[] = {
 
 // Columns: DD name, kind, then the builder of that kind.
 constexpr RelationItem relation_rows[] = {
-    {u"device_variable_0_unit", ItemKind::UNIT, nullptr, nullptr, nullptr},
-    {u"serial_num", ItemKind::REFRESH, nullptr, nullptr, nullptr},
-    {u"pvUnitRelation", ItemKind::UNIT, nullptr, nullptr, nullptr},
-    {u"range_w_as_one", ItemKind::WRITE_AS_ONE, nullptr, nullptr, nullptr},
+    {u"device_variable_0_unit", ItemKind::UNIT,         nullptr, unit_relation<pres::UnitSpecifier_device_variable_0_unit>, nullptr},
+    {u"serial_num",             ItemKind::REFRESH,      refresh_relation<pres::RefreshSpecifier_serial_num>, nullptr, nullptr},
+    {u"pvUnitRelation",         ItemKind::UNIT,         nullptr, unit_relation<pres::UnitSpecifier_pvUnitRelation>, nullptr},
+    {u"range_w_as_one",         ItemKind::WRITE_AS_ONE, nullptr, nullptr, write_as_one<pres::WriteAsOneSpecifier_range_w_as_one>},
 };
 
 constexpr AttrsItem<IArrayAttrs> array_rows[] = {
-    {u"transmitter_variables", nullptr},
-    {u"trimDeviceVariables", nullptr},
-    {u"dynamic_variables", nullptr},
+    {u"transmitter_variables", array_attrs<pres::ArrayAttrs_transmitter_variables>},
+    {u"trimDeviceVariables",   array_attrs<pres::ArrayAttrs_trimDeviceVariables>},
+    {u"dynamic_variables",     array_attrs<pres::ArrayAttrs_dynamic_variables>},
 };
 
 constexpr AttrsItem<ICollectionAttrs> collection_rows[] = {
-    {u"device_variable_0", nullptr},
+    {u"device_variable_0", collection<pres::CollectionAttrs_device_variable_0>},
 };
 
 // clang-format on
