@@ -32,6 +32,16 @@ bool accepts(const com_ptr<IItemRef>& ref, const MemberPolicy& policy)
                        [kind](ItemKind allowed) { return kind == static_cast<LONG>(allowed); });
 }
 
+// A result the next step calls with: nothing there is a failure like any other.
+template <class I>
+const com_ptr<I>& required(const com_ptr<I>& object)
+{
+    if (!object) {
+        throw_hresult(E_POINTER);
+    }
+    return object;
+}
+
 }  // namespace
 
 std::u16string reference_diagnostic(const DdPosition& at, std::u16string_view text)
@@ -95,7 +105,7 @@ com_ptr<IModelItem> find_array_element(const Context& context, std::u16string_vi
     variant at = index_value(context, index);
     com_ptr<IDispatch> array_object;
     check(array_item->get_ArrayAttrs(array_object.put()));
-    return find_element(context, array_object.get(), at);
+    return find_element(context, required(array_object).get(), at);
 }
 
 com_ptr<IModelItem> find_member(const Context& context, IDispatch* collection_object, std::u16string_view member)
@@ -124,6 +134,12 @@ LONG kind_of(const com_ptr<IItemRef>& ref)
 com_ptr<IItemRef> ResolveArrayMember(const Context& context, const ArrayMember& reference, const DdPosition& at,
                                      const MemberPolicy& policy)
 {
+    return resolve_array_member(context, reference, at, policy).ref;
+}
+
+ResolvedMember resolve_array_member(const Context& context, const ArrayMember& reference, const DdPosition& at,
+                                    const MemberPolicy& policy)
+{
     com_ptr<IModelItem> found = find_array_element(context, reference.array, reference.index);
     if (!found) {
         // A missing element counts once for itself and once more as a missing member.
@@ -131,18 +147,18 @@ com_ptr<IItemRef> ResolveArrayMember(const Context& context, const ArrayMember& 
     } else {
         com_ptr<IDispatch> collection;
         check(found->get_CollectionAttrs(collection.put()));
-        found = find_member(context, collection.get(), reference.member);
+        found = find_member(context, required(collection).get(), reference.member);
     }
     if (!found) {
         post_reference_diagnostic(context, at, reference_text::not_found);
-        return nullptr;
+        return {};
     }
     com_ptr<IItemRef> ref = item_ref_of(found);
     if (!accepts(ref, policy)) {
         post_reference_diagnostic(context, at, policy.wrong_kind);
-        return nullptr;
+        return {};
     }
-    return ref;
+    return {std::move(found), std::move(ref)};
 }
 
 }  // namespace zeb

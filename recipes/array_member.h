@@ -76,6 +76,19 @@ struct MemberPolicy {
 inline constexpr ItemKind variables_only[] = {ItemKind::VARIABLE};
 // Command data items: a variable, or the wrong-kind text of commands.
 inline constexpr MemberPolicy command_member{variables_only, reference_text::not_a_variable};
+// The edit display and the refresh and unit relations: a variable, read once.
+inline constexpr MemberPolicy variable_member{variables_only, reference_text::not_variables};
+inline constexpr ItemKind menu_item_kinds[] = {ItemKind::VARIABLE, ItemKind::MENU, ItemKind::EDIT_DISPLAY,
+                                               ItemKind::METHOD};
+// Menu items: four kinds, the kind read once for each.
+inline constexpr MemberPolicy menu_member{menu_item_kinds, reference_text::not_a_menu_item, true};
+
+// What a resolution ends with: the member's model item and its own reference, or
+// nothing in both.
+struct ResolvedMember {
+    com_ptr<IModelItem> item;
+    com_ptr<IItemRef> ref;
+};
 
 // Resolves array[index].MEMBER at `at`: the array through a new ItemRef (ARRAY), its
 // model item, the index (an index variable is read here), the element, the element's
@@ -83,10 +96,14 @@ inline constexpr MemberPolicy command_member{variables_only, reference_text::not
 // a missing member once, a member of a kind the policy does not allow the wrong-kind
 // diagnostic once; each gives nothing. Otherwise the result is the very IItemRef the
 // member's model item returns. Results the design does not test (the array, its model
-// item, the index variable, the member's reference, the sink) that come back as
-// nothing end the caller with E_POINTER.
+// item, the array object it gives again, the index variable, the element's collection,
+// the member's reference, the sink) that come back as nothing end the caller with
+// E_POINTER.
 com_ptr<IItemRef> ResolveArrayMember(const Context& context, const ArrayMember& reference, const DdPosition& at,
                                      const MemberPolicy& policy = command_member);
+// The same, giving the member's model item too, for a place that asks it again.
+ResolvedMember resolve_array_member(const Context& context, const ArrayMember& reference, const DdPosition& at,
+                                    const MemberPolicy& policy = command_member);
 
 // --- the single steps, for places that walk their own way ---
 

@@ -2,6 +2,7 @@
 
 #include "dd/commands/all.h"
 #include "dd/methods/methods.h"
+#include "dd/presentation/all.h"
 #include "dd/variables/all.h"
 
 namespace zeb::catalogue {
@@ -21,6 +22,13 @@ namespace {
     {                                                     \
         u"" #name, &MethodAttrs_##name, MethodBody_##name \
     }
+#define MENU(name) {u"" #name, &pres::MenuAttrs_##name}
+#define EDIT_DISPLAY(name) {u"" #name, &pres::EditDisplayAttrs_##name}
+#define ARRAY(name) {u"" #name, &pres::ArrayAttrs_##name}
+#define COLLECTION(name) {u"" #name, &pres::CollectionAttrs_##name}
+#define REFRESH(name) {u"" #name, ItemKind::REFRESH, &pres::RefreshSpecifier_##name}
+#define UNIT(name) {u"" #name, ItemKind::UNIT, nullptr, &pres::UnitSpecifier_##name}
+#define WRITE_AS_ONE(name) {u"" #name, ItemKind::WRITE_AS_ONE, nullptr, nullptr, &pres::WriteAsOneSpecifier_##name}
 // A method whose body is not written yet.
 #define METHOD_ATTRS(name)             \
     {                                  \
@@ -290,49 +298,49 @@ constexpr CommandRow command_rows[] = {
 };
 
 constexpr MenuRow menu_rows[] = {
-    UNWRITTEN(hot_key),
-    UNWRITTEN(root_menu),
-    UNWRITTEN(Device_Setup),
-    UNWRITTEN(Process_Variables_Menu),
-    UNWRITTEN(Diag_Service_Menu),
-    UNWRITTEN(Basic_Setup_Menu),
-    UNWRITTEN(Detailed_Setup_Menu),
-    UNWRITTEN(measuring_elements),
-    UNWRITTEN(paremeters),
-    UNWRITTEN(basic_menus),
-    UNWRITTEN(device_identification),
-    UNWRITTEN(device_identification_adv),
-    UNWRITTEN(measurement_configuration),
-    UNWRITTEN(outputs),
-    UNWRITTEN(measurement_optimization),
-    UNWRITTEN(advanced_menus),
-    UNWRITTEN(sensor_info),
-    UNWRITTEN(output_and_PV),
-    UNWRITTEN(calibration_menu),
-    UNWRITTEN(calibration_menu_service),
-    UNWRITTEN(menu_sensor_0),
-    UNWRITTEN(menu_sensor_0_info),
-    UNWRITTEN(menu_sensor_0_trim_points),
-    UNWRITTEN(Review_Menu),
-    UNWRITTEN(View_Xmtr_Vars),
-    UNWRITTEN(Test_Status_Menu),
-    UNWRITTEN(Xmtr_Units_Menu),
-    UNWRITTEN(Set_Range_Point_Menu),
-    UNWRITTEN(Dyn_Var_Units_Menu),
-    UNWRITTEN(Device_Info_Menu),
-    UNWRITTEN(Output_Cond_Menu),
-    UNWRITTEN(Signal_Cond_Menu),
-    UNWRITTEN(menu_rerange),
-    UNWRITTEN(status_display),
-    UNWRITTEN(Sensor_Trim_Menu),
-    UNWRITTEN(Device_Revs_Menu),
-    UNWRITTEN(Analog_Out_Menu),
-    UNWRITTEN(Hart_Out_Menu),
-    UNWRITTEN(upload_variables),
+    MENU(hot_key),
+    MENU(root_menu),
+    MENU(Device_Setup),
+    MENU(Process_Variables_Menu),
+    MENU(Diag_Service_Menu),
+    MENU(Basic_Setup_Menu),
+    MENU(Detailed_Setup_Menu),
+    MENU(measuring_elements),
+    MENU(paremeters),
+    MENU(basic_menus),
+    MENU(device_identification),
+    MENU(device_identification_adv),
+    MENU(measurement_configuration),
+    MENU(outputs),
+    MENU(measurement_optimization),
+    MENU(advanced_menus),
+    MENU(sensor_info),
+    MENU(output_and_PV),
+    MENU(calibration_menu),
+    MENU(calibration_menu_service),
+    MENU(menu_sensor_0),
+    MENU(menu_sensor_0_info),
+    MENU(menu_sensor_0_trim_points),
+    MENU(Review_Menu),
+    MENU(View_Xmtr_Vars),
+    MENU(Test_Status_Menu),
+    MENU(Xmtr_Units_Menu),
+    MENU(Set_Range_Point_Menu),
+    MENU(Dyn_Var_Units_Menu),
+    MENU(Device_Info_Menu),
+    MENU(Output_Cond_Menu),
+    MENU(Signal_Cond_Menu),
+    MENU(menu_rerange),
+    MENU(status_display),
+    MENU(Sensor_Trim_Menu),
+    MENU(Device_Revs_Menu),
+    MENU(Analog_Out_Menu),
+    MENU(Hart_Out_Menu),
+    MENU(upload_variables),
 };
 
 constexpr EditDisplayRow edit_display_rows[] = {
-    UNWRITTEN(Rerange_Edit_Display),
+    EDIT_DISPLAY(Rerange_Edit_Display),
 };
 
 constexpr MethodRow method_rows[] = {
@@ -355,22 +363,21 @@ constexpr MethodRow method_rows[] = {
     METHOD(Self_Test_Method),
 };
 
-// The relations: DD name and kind.
 constexpr RelationRow relation_rows[] = {
-    {u"device_variable_0_unit", ItemKind::UNIT},
-    {u"serial_num", ItemKind::REFRESH},
-    {u"pvUnitRelation", ItemKind::UNIT},
-    {u"range_w_as_one", ItemKind::WRITE_AS_ONE},
+    UNIT(device_variable_0_unit),
+    REFRESH(serial_num),
+    UNIT(pvUnitRelation),
+    WRITE_AS_ONE(range_w_as_one),
 };
 
 constexpr ArrayRow array_rows[] = {
-    UNWRITTEN(transmitter_variables),
-    UNWRITTEN(trimDeviceVariables),
-    UNWRITTEN(dynamic_variables),
+    ARRAY(transmitter_variables),
+    ARRAY(trimDeviceVariables),
+    ARRAY(dynamic_variables),
 };
 
 constexpr CollectionRow collection_rows[] = {
-    UNWRITTEN(device_variable_0),
+    COLLECTION(device_variable_0),
 };
 
 // clang-format on
@@ -380,6 +387,13 @@ constexpr CollectionRow collection_rows[] = {
 #undef METHOD
 #undef METHOD_ATTRS
 #undef UNWRITTEN
+#undef MENU
+#undef EDIT_DISPLAY
+#undef ARRAY
+#undef COLLECTION
+#undef REFRESH
+#undef UNIT
+#undef WRITE_AS_ONE
 
 }  // namespace
 

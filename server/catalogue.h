@@ -8,8 +8,10 @@
 
 #include "host/kinds.h"
 #include "recipes/command.h"
+#include "recipes/menu.h"
 #include "recipes/method.h"
 #include "recipes/method_attrs.h"
+#include "recipes/presentation.h"
 #include "recipes/references.h"
 #include "recipes/variable.h"
 
@@ -24,12 +26,19 @@ struct VariableRow {
     bool written() const { return !groups.empty(); }
 };
 
-struct CommandRow {
-    using Kind = kinds::Command;
+// A row whose definition is one object of the kind's recipe.
+template <class K, class Definition>
+struct DefinitionRow {
+    using Kind = K;
     std::u16string_view name;
-    const cmd::Command* command = nullptr;
-    bool written() const { return command != nullptr; }
+    const Definition* definition = nullptr;
+    bool written() const { return definition != nullptr; }
 };
+using CommandRow = DefinitionRow<kinds::Command, cmd::Command>;
+using MenuRow = DefinitionRow<kinds::Menu, pres::Menu>;
+using EditDisplayRow = DefinitionRow<kinds::EditDisplay, pres::EditDisplay>;
+using ArrayRow = DefinitionRow<kinds::Array, pres::Array>;
+using CollectionRow = DefinitionRow<kinds::Collection, pres::Collection>;
 
 // A method has two definitions: its texts and the statements of its body.
 struct MethodRow {
@@ -40,23 +49,15 @@ struct MethodRow {
     bool written() const { return texts != nullptr; }
 };
 
-// The kinds whose recipe is not written yet: their rows hold no definition.
-template <class K>
-struct PendingRow {
-    using Kind = K;
-    std::u16string_view name;
-    bool written() const { return false; }
-};
-using MenuRow = PendingRow<kinds::Menu>;
-using EditDisplayRow = PendingRow<kinds::EditDisplay>;
-using ArrayRow = PendingRow<kinds::Array>;
-using CollectionRow = PendingRow<kinds::Collection>;
-
-// The relations interleave three kinds; each row names its own.
+// The relations interleave three kinds; each row names its own and holds the
+// definition of that kind.
 struct RelationRow {
     std::u16string_view name;
     ItemKind kind;
-    bool written() const { return false; }
+    const pres::RefreshRelation* refresh = nullptr;
+    const pres::UnitRelation* unit = nullptr;
+    const pres::WriteAsOneRelation* write_as_one = nullptr;
+    bool written() const { return refresh != nullptr || unit != nullptr || write_as_one != nullptr; }
 };
 
 namespace catalogue {

@@ -7,11 +7,6 @@ com_ptr<IVarAttrs> build_item(const Context& context, IVarAttrs** Obj, const Var
     return build_variable(context, Obj, row.groups);
 }
 
-com_ptr<ICmdAttrs> build_item(const Context& context, ICmdAttrs** Obj, const CommandRow& row)
-{
-    return cmd::build(context, Obj, *row.command);
-}
-
 com_ptr<IMethodAttrs> build_item(const Context& context, IMethodAttrs** Obj, const MethodRow& row)
 {
     return build_method_attrs(context, Obj, *row.texts);
@@ -20,13 +15,19 @@ com_ptr<IMethodAttrs> build_item(const Context& context, IMethodAttrs** Obj, con
 namespace {
 
 // The relations interleave three kinds; each Compute operation compares only its own.
-template <class K>
-com_ptr<typename K::Interface> dispatch_relation(BSTR* Name, typename K::Interface** Obj)
+template <class K, class Definition>
+com_ptr<typename K::Interface> dispatch_relation(const Context& context, BSTR* Name, typename K::Interface** Obj,
+                                                 const Definition* RelationRow::*definition)
 {
     require(Name, Obj);
     const auto* row =
         find_row(catalogue::relations(), *Name, [](const RelationRow& item) { return item.kind == K::kind; });
-    return dispatch_to(Obj, row, [&]() -> com_ptr<typename K::Interface> { throw_hresult(E_NOTIMPL); });
+    return dispatch_to(Obj, row, [&]() -> com_ptr<typename K::Interface> {
+        if (row->*definition == nullptr) {
+            throw_hresult(E_NOTIMPL);
+        }
+        return pres::build(context, Obj, *(row->*definition));
+    });
 }
 
 template <class Row, class I>
@@ -47,9 +48,9 @@ template <> com_ptr<ICmdAttrs> dispatch<kinds::Command>(const Context& context, 
 template <> com_ptr<IMenuAttrs> dispatch<kinds::Menu>(const Context& context, BSTR* Name, IMenuAttrs** Obj) { return dispatch_rows(context, Name, Obj, catalogue::menus()); }
 template <> com_ptr<IEditDisplayAttrs> dispatch<kinds::EditDisplay>(const Context& context, BSTR* Name, IEditDisplayAttrs** Obj) { return dispatch_rows(context, Name, Obj, catalogue::edit_displays()); }
 template <> com_ptr<IMethodAttrs> dispatch<kinds::Method>(const Context& context, BSTR* Name, IMethodAttrs** Obj) { return dispatch_rows(context, Name, Obj, catalogue::methods()); }
-template <> com_ptr<IRefreshSpecifier> dispatch<kinds::Refresh>(const Context&, BSTR* Name, IRefreshSpecifier** Obj) { return dispatch_relation<kinds::Refresh>(Name, Obj); }
-template <> com_ptr<IUnitSpecifier> dispatch<kinds::Unit>(const Context&, BSTR* Name, IUnitSpecifier** Obj) { return dispatch_relation<kinds::Unit>(Name, Obj); }
-template <> com_ptr<IWriteAsOneSpecifier> dispatch<kinds::WriteAsOne>(const Context&, BSTR* Name, IWriteAsOneSpecifier** Obj) { return dispatch_relation<kinds::WriteAsOne>(Name, Obj); }
+template <> com_ptr<IRefreshSpecifier> dispatch<kinds::Refresh>(const Context& context, BSTR* Name, IRefreshSpecifier** Obj) { return dispatch_relation<kinds::Refresh>(context, Name, Obj, &RelationRow::refresh); }
+template <> com_ptr<IUnitSpecifier> dispatch<kinds::Unit>(const Context& context, BSTR* Name, IUnitSpecifier** Obj) { return dispatch_relation<kinds::Unit>(context, Name, Obj, &RelationRow::unit); }
+template <> com_ptr<IWriteAsOneSpecifier> dispatch<kinds::WriteAsOne>(const Context& context, BSTR* Name, IWriteAsOneSpecifier** Obj) { return dispatch_relation<kinds::WriteAsOne>(context, Name, Obj, &RelationRow::write_as_one); }
 template <> com_ptr<IArrayAttrs> dispatch<kinds::Array>(const Context& context, BSTR* Name, IArrayAttrs** Obj) { return dispatch_rows(context, Name, Obj, catalogue::arrays()); }
 template <> com_ptr<ICollectionAttrs> dispatch<kinds::Collection>(const Context& context, BSTR* Name, ICollectionAttrs** Obj) { return dispatch_rows(context, Name, Obj, catalogue::collections()); }
 // clang-format on

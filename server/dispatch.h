@@ -9,12 +9,12 @@ namespace zeb {
 
 // The recipe of each kind, applied to one row's definition.
 com_ptr<IVarAttrs> build_item(const Context& context, IVarAttrs** Obj, const VariableRow& row);
-com_ptr<ICmdAttrs> build_item(const Context& context, ICmdAttrs** Obj, const CommandRow& row);
 com_ptr<IMethodAttrs> build_item(const Context& context, IMethodAttrs** Obj, const MethodRow& row);
-template <class K>
-com_ptr<typename K::Interface> build_item(const Context&, typename K::Interface**, const PendingRow<K>&)
+template <class K, class Definition>
+com_ptr<typename K::Interface> build_item(const Context& context, typename K::Interface** Obj,
+                                          const DefinitionRow<K, Definition>& row)
 {
-    throw_hresult(E_NOTIMPL);
+    return build(context, Obj, *row.definition);  // the recipe of the definition's kind
 }
 
 // Builds the item whose row `row` is, if any, into Obj, and gives a new reference to

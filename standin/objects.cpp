@@ -716,7 +716,12 @@ HRESULT STDMETHODCALLTYPE MenuItem::put_Qualifier(LONG* index, VARIANT_BOOL valu
         }
     });
 }
-json MenuItem::to_json() const { return {{"reference", reference_json(reference)}, {"qualifiers", qualifiers}}; }
+json MenuItem::to_json() const
+{
+    return {{"reference", reference_json(reference)},
+            {"kind", reference != nullptr ? json(kind_name(reference->kind)) : json(nullptr)},
+            {"flags", qualifiers}};
+}
 
 MenuAttrs::MenuAttrs(Host& host)
     : attrs_object(host, "MenuAttrs", ItemKind::MENU, "IMenuAttrs"), items(&host.make<MenuItemList>())
@@ -1115,7 +1120,11 @@ LONG index_of(const VARIANT* index)
 AttrsObject* Kernel::resolve(IItemRef* ref, ItemKind kind)
 {
     const ItemRef* wanted = required<ItemRef>(ref);
-    AttrsObject* attrs = host().items().find(wanted->name, static_cast<LONG>(kind));
+    return built(host().items().find(wanted->name, static_cast<LONG>(kind)));
+}
+
+AttrsObject* Kernel::built(AttrsObject* attrs)
+{
     if (attrs != nullptr && !attrs->built) {
         attrs->built = true;
         host().quietly([&] { build_through_plugin(host(), *attrs); });
@@ -1167,7 +1176,9 @@ HRESULT STDMETHODCALLTYPE Kernel::GetArrayElement(IDispatch** array, VARIANT* in
         }
         for (const ArrayElement* element : attrs->elements->entries) {
             if (element->index == wanted && element->reference != nullptr) {
-                if (AttrsObject* item = host().items().find(element->reference->name, element->reference->kind)) {
+                // The element's collection has its members once the host hands it out.
+                if (AttrsObject* item =
+                        built(host().items().find(element->reference->name, element->reference->kind))) {
                     *result = item->model_item->ref<IDispatch>().detach();
                 }
                 return;

@@ -676,6 +676,8 @@ public:
     // The registered item named by `ref`, built through the plug-in the first time it
     // is asked for, so that what other items copy from it is real.
     AttrsObject* resolve(IItemRef* ref, ItemKind kind);
+    // The same for a registered item found otherwise (an array element's collection).
+    AttrsObject* built(AttrsObject* attrs);
 
 private:
     HRESULT get_attrs(const char* name, IItemRef** ref, ItemKind kind, IDispatch** result) noexcept;

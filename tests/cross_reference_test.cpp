@@ -62,8 +62,8 @@ void transaction_references(const std::string& command, const Part& part, std::v
 void command_references(const CommandRow& row, std::vector<Reference>& out)
 {
     const std::string where = "command " + to_utf8(row.name);
-    transaction_references(where, *row.command, out);
-    for (const cmd::CommandLink* link = row.command->next; link != nullptr; link = link->next) {
+    transaction_references(where, *row.definition, out);
+    for (const cmd::CommandLink* link = row.definition->next; link != nullptr; link = link->next) {
         transaction_references(where, *link, out);
     }
 }
