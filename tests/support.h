@@ -82,6 +82,17 @@ std::vector<std::string> posted(const Host& host);
 // a test can hold other members.
 standin::CollectionAttrs& hold_device_variable_0(Session& session);
 
+// A variable request by name through `op` on the variable registered under `name`,
+// checking that the host's own object comes back, filled; gives the request's code.
+HRESULT compute_variable(Session& session, std::u16string_view name,
+                         HRESULT (STDMETHODCALLTYPE IDDDataModel::*op)(IKernel*, IComponentModel*, BSTR*, IVarAttrs**,
+                                                                       IVarAttrs**) = &IDDDataModel::ComputeVarAttrs);
+
+// A variable whose build failed at operation `failed_at` of `log` holds what the calls
+// before it put and nothing of a later one: label, help, handling and class flags
+// (both flag sets all True before the build), highest mask and bits added.
+void expect_written_before(const standin::VarAttrs& var, const std::vector<std::string>& log, int failed_at);
+
 // Checks that the plug-in holds no reference it took since `before` and made no
 // reference fault, reporting at the caller's line.
 #define EXPECT_NO_LEAKS(host, before)                                                          \

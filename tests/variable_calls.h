@@ -118,4 +118,62 @@ inline Calls copied_entry(const std::string& table, long value, const std::strin
            on_type({"IVarType.AddEnumEntry(" + std::to_string(value) + ", EnumEntry)"});
 }
 
+// The head of a bit enumeration: kind 5, the size, the highest mask.
+inline Calls bit_head(int size, long highest)
+{
+    return on_type({"IVarType.put_Kind(5)", "IVarType.put_Size(" + std::to_string(size) + ")",
+                    "IVarType.put_HighestBitMask(" + std::to_string(highest) + ")"});
+}
+
+// One bit: created with its mask, its text, the empty help, no action and no class
+// flags, then its status classes, then added under its mask.
+inline Calls bit_calls(long mask, const Calls& text, const Calls& classes)
+{
+    return Calls{"CoCreateInstance(BitEnumEntry, IBitEnumEntry)",
+                 "IBitEnumEntry.put_Mask(" + std::to_string(mask) + ")"} +
+           text +
+           Calls{"IBitEnumEntry.put_Help(\"\")", "IBitEnumEntry.putref_Action(nothing)",
+                 "IBitEnumEntry.putref_ClassFlags(nothing)"} +
+           classes + on_type({"IVarType.AddBitEnumEntry(" + std::to_string(mask) + ", BitEnumEntry)"});
+}
+
+inline Calls own_text(const std::string& text) { return {"IBitEnumEntry.put_Description(" + quoted(text) + ")"}; }
+
+// A bit text copied from a code table: the lookup, then the text put.
+inline Calls copied_text(const std::string& table, long mask, const std::string& text)
+{
+    return copy_text(table, mask) + own_text(text);
+}
+
+// A new status-class object, fetched back to receive a new, empty output-class list.
+inline Calls new_status_classes()
+{
+    return {"CoCreateInstance(StatusClasses, IStatusClasses)", "IBitEnumEntry.putref_StatusClasses(StatusClasses)",
+            "IBitEnumEntry.get_StatusClasses()", "CoCreateInstance(OutputClassList, IOutputClassList)",
+            "IStatusClasses.putref_OutputClasses(OutputClassList)"};
+}
+
+// Status classes put True by index, each on the status classes fetched anew.
+inline Calls status_calls(std::initializer_list<int> indexes)
+{
+    Calls calls = new_status_classes();
+    for (int index : indexes) {
+        calls = calls + Calls{"IBitEnumEntry.get_StatusClasses()",
+                              "IStatusClasses.put_Flag(" + std::to_string(index) + ", True)"};
+    }
+    return calls;
+}
+
+// One output-class record: its kind and both flags, then appended to the bit's list.
+inline Calls output_calls(int kind, const char* flag0, const char* flag1)
+{
+    return new_status_classes() + Calls{"CoCreateInstance(OutputClass, IOutputClass)",
+                                        "IOutputClass.put_Kind(" + std::to_string(kind) + ")",
+                                        std::string("IOutputClass.put_Flag(0, ") + flag0 + ")",
+                                        std::string("IOutputClass.put_Flag(1, ") + flag1 + ")",
+                                        "IBitEnumEntry.get_StatusClasses()",
+                                        "IStatusClasses.get_OutputClasses()",
+                                        "IOutputClassList.Add(OutputClass)"};
+}
+
 }  // namespace zeb::testing

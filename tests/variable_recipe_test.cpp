@@ -175,53 +175,6 @@ Calls write_protect_calls()
     return calls;
 }
 
-// One bit: created with its mask, its text, the empty help, no action and no class
-// flags, then its status classes, then added under its mask.
-Calls bit_calls(long mask, const Calls& text, const Calls& classes)
-{
-    return Calls{"CoCreateInstance(BitEnumEntry, IBitEnumEntry)",
-                 "IBitEnumEntry.put_Mask(" + std::to_string(mask) + ")"} +
-           text +
-           Calls{"IBitEnumEntry.put_Help(\"\")", "IBitEnumEntry.putref_Action(nothing)",
-                 "IBitEnumEntry.putref_ClassFlags(nothing)"} +
-           classes + on_type({"IVarType.AddBitEnumEntry(" + std::to_string(mask) + ", BitEnumEntry)"});
-}
-
-Calls own_text(const std::string& text) { return {"IBitEnumEntry.put_Description(" + quoted(text) + ")"}; }
-
-// A new status-class object with a new, empty output-class list.
-const Calls new_status_classes = {
-    "CoCreateInstance(StatusClasses, IStatusClasses)", "IBitEnumEntry.putref_StatusClasses(StatusClasses)",
-    "CoCreateInstance(OutputClassList, IOutputClassList)", "IBitEnumEntry.get_StatusClasses()",
-    "IStatusClasses.putref_OutputClasses(OutputClassList)"};
-
-Calls status_calls(std::initializer_list<int> indexes)
-{
-    Calls calls = new_status_classes;
-    for (int index : indexes) {
-        calls = calls + Calls{"IBitEnumEntry.get_StatusClasses()",
-                              "IStatusClasses.put_Flag(" + std::to_string(index) + ", True)"};
-    }
-    return calls;
-}
-
-Calls output_calls(int kind, const char* flag0, const char* flag1)
-{
-    return new_status_classes + Calls{"CoCreateInstance(OutputClass, IOutputClass)",
-                                      "IOutputClass.put_Kind(" + std::to_string(kind) + ")",
-                                      std::string("IOutputClass.put_Flag(0, ") + flag0 + ")",
-                                      std::string("IOutputClass.put_Flag(1, ") + flag1 + ")",
-                                      "IBitEnumEntry.get_StatusClasses()",
-                                      "IStatusClasses.get_OutputClasses()",
-                                      "IOutputClassList.Add(OutputClass)"};
-}
-
-Calls bit_head(long highest)
-{
-    return on_type({"IVarType.put_Kind(5)", "IVarType.put_Size(1)",
-                    "IVarType.put_HighestBitMask(" + std::to_string(highest) + ")"});
-}
-
 Calls index_calls(std::initializer_list<int> indexes)
 {
     Calls calls = on_type({"IVarType.put_Kind(6)", "IVarType.put_Size(1)"}) +
@@ -260,7 +213,7 @@ std::vector<Case> cases()
 {
     Calls device_status_calls =
         Calls{"IVarAttrs.put_Label(\"Device status\")", "IVarAttrs.put_Help(\"Field device status\")"} +
-        handling_group({1}) + class_group({7, 9, 10}) + bit_head(128) +
+        handling_group({1}) + class_group({7, 9, 10}) + bit_head(1, 128) +
         bit_calls(1, own_text("Primary variable out of limits"), output_calls(0, "False", "True")) +
         bit_calls(2, own_text("Non-primary variable out of limits"), output_calls(0, "False", "True")) +
         bit_calls(4, own_text("Loop current saturated"), output_calls(2, "False", "True")) +
@@ -270,7 +223,7 @@ std::vector<Case> cases()
         bit_calls(64, own_text("Configuration changed"), status_calls({5, 15})) +
         bit_calls(128, own_text("Field device malfunction"), status_calls({13}));
     Calls device_flags_calls = Calls{"IVarAttrs.put_Help(\"Device flags\")", "IVarAttrs.put_Label(\"Dev flags\")"} +
-                               handling_group({1}) + class_group({7}) + bit_head(4);
+                               handling_group({1}) + class_group({7}) + bit_head(1, 4);
     const long masks[] = {1, 2, 4};
     for (std::size_t i = 0; i < 3; ++i) {
         device_flags_calls =

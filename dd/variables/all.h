@@ -6,5 +6,6 @@
 #include "dd/variables/manufacturer_codes.h"
 #include "dd/variables/material_codes.h"
 #include "dd/variables/profile_model_codes.h"
+#include "dd/variables/status.h"
 #include "dd/variables/transfer_alarm_protect_codes.h"
 #include "dd/variables/unit_codes.h"
