@@ -229,20 +229,7 @@ TEST(StatusVariables, ACopiedBitTakesWhatTheTableHoldsAtTheBuild)
 // was put before stays, the bit under construction is not added.
 TEST(StatusVariables, AFailureAtAnyOperationOfDeviceStatusEndsItsBuild)
 {
-    const int operations = sweep_failures({
-        [](Session& session) {
-            session.host.quietly([&] { EXPECT_EQ(session.init(&IDDDataModel::InitVariables), S_OK); });
-            auto& var = registered_object<standin::VarAttrs>(session, u"device_status");
-            var.class_flags.flags.fill(true);
-            var.handling = {true, true};
-        },
-        [](Session& session) { return compute_variable(session, u"device_status"); },
-        [](Session& session, int failed_at) {
-            expect_written_before(registered_object<standin::VarAttrs>(session, u"device_status"),
-                                  session.host.log_texts(), failed_at);
-        },
-    });
-    EXPECT_GT(operations, 0);
+    EXPECT_GT(sweep_variable_failures(u"device_status"), 0);
 }
 
 }  // namespace

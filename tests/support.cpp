@@ -138,6 +138,24 @@ standin::CollectionAttrs& hold_device_variable_0(Session& session)
     // clang-format on
 }
 
+int sweep_variable_failures(std::u16string_view name)
+{
+    const std::u16string variable(name);
+    return sweep_failures({
+        [&](Session& session) {
+            session.host.quietly([&] { EXPECT_EQ(session.init(&IDDDataModel::InitVariables), S_OK); });
+            auto& var = registered_object<standin::VarAttrs>(session, variable);
+            var.class_flags.flags.fill(true);
+            var.handling = {true, true};
+        },
+        [&](Session& session) { return compute_variable(session, variable); },
+        [&](Session& session, int failed_at) {
+            expect_written_before(registered_object<standin::VarAttrs>(session, variable), session.host.log_texts(),
+                                  failed_at);
+        },
+    });
+}
+
 int sweep_failures(const Sweep& sweep)
 {
     std::vector<std::string> clean;

@@ -93,6 +93,11 @@ HRESULT compute_variable(Session& session, std::u16string_view name,
 // (both flag sets all True before the build), highest mask and bits added.
 void expect_written_before(const standin::VarAttrs& var, const std::vector<std::string>& log, int failed_at);
 
+// The failure sweep of the variable registered under `name`, on an object whose class
+// and handling flags are all True: after a failure, what the calls before it put stays
+// (expect_written_before). Gives the number of operations of the clean build.
+int sweep_variable_failures(std::u16string_view name);
+
 // Checks that the plug-in holds no reference it took since `before` and made no
 // reference fault, reporting at the caller's line.
 #define EXPECT_NO_LEAKS(host, before)                                                          \

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dd/variables/burst_signalling_codes.h"
+#include "dd/variables/device_specific_status.h"
 #include "dd/variables/hart7_codes.h"
 #include "dd/variables/manufacturer_codes.h"
 #include "dd/variables/material_codes.h"
