@@ -122,8 +122,10 @@ void put_bit_classes(const com_ptr<IBitEnumEntry>& bit, const BitClasses& classe
     }
     check(bit->putref_StatusClasses(create_instance<IStatusClasses>(clsid::StatusClasses).get()));
     {
+        // The status classes are fetched back first, then the new list is made for them.
+        auto installed = status_classes_of(bit);
         auto list = create_instance<IOutputClassList>(clsid::OutputClassList);
-        check(status_classes_of(bit)->putref_OutputClasses(list.get()));
+        check(installed->putref_OutputClasses(list.get()));
     }
     if (classes.form == BitClasses::Form::status) {
         for (LONG index : classes.status) {

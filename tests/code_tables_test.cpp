@@ -153,6 +153,29 @@ const Table tables[] = {
        "Poly Tetra Fluoro Ethylene/Hastelloy- Type of O-Ring material, known as Turcon Variseal H."},
       {236, "Hastelloy C/SST|fr|Hast-C276/inox|de|Hast-C276/Edelstahl", "Hastelloy C/Stainless Steel."},
       {237, "gold plated SST|de|Vergoldeter Edelstahl", "Gold Plated Stainless Steel"}}},
+    // The status code tables: English texts but one, helps only in two tables.
+    {"extended_device_status_codes", true, 4, {1, 2, 4}, 0, {{"", 3}},
+     {{1, "Maintenance required", ""}, {2, "Device variable alert", ""}, {4, "Critical Power Failure", ""}}},
+    {"standardized_status_0_codes", true, 64, {1, 2, 4, 8, 16, 32, 64}, 7, {{"", 7}},
+     {{1, "Simulation active", "The device is in simulation mode and the level output is not representative of the process."},
+      {2, "Non-Volatile memory failure", "The Non-Volatile memory check is invalid or maybe corrupt, or the battery of a battery-backed memory has failed."},
+      {4, "Volatile memory error", "The RAM memory check is invalid or maybe corrupt"},
+      {8, "Watchdog reset executed", "A watchdog reset has been performed"},
+      {16, "Voltage conditions out of range", "A voltage condition is outside its allowable range"},
+      {32, "Environmental conditions out of range", "An internal or environmental condition is beyond acceptable limits."},
+      {64, "Electronic failure", "A hardware problem not related to the sensor has been detected."}}},
+    {"standardized_status_1_codes", true, 1, {1}, 0, {{"fr de", 1}}, {{1, "Reserved|fr|r?serv?|de|reserviert", ""}}},
+    {"standardized_status_2_codes", true, 2, {1, 2}, 0, {{"", 2}},
+     {{1, "Subdevice list changed", ""}, {2, "Duplicate master detected", ""}}},
+    {"standardized_status_3_codes", true, 8, {1, 4, 8}, 1, {{"", 3}},
+     {{1, "Capacity Denied", "The device was unable to acquire the communication bandwidth required to support the Burst Messaging specified"},
+      {4, "Bandwidth allocation pending", ""}, {8, "Block transfer pending", ""}}},
+    {"analog_channel_saturated_codes", true, 8, {1, 2, 4, 8}, 0, {{"", 4}},
+     {{1, "Secondary Analog Channel Saturated", ""}, {2, "Tertiary Analog Channel Saturated", ""},
+      {4, "Quaternary Analog Channel Saturated", ""}, {8, "Quinary Analog Channel Saturated", ""}}},
+    {"analog_channel_fixed_codes", true, 8, {1, 2, 4, 8}, 0, {{"", 4}},
+     {{1, "Secondary Analog Channel Fixed", ""}, {2, "Tertiary Analog Channel Fixed", ""},
+      {4, "Quaternary Analog Channel Fixed", ""}, {8, "Quinary Analog Channel Fixed", ""}}},
 };
 // clang-format on
 
@@ -195,14 +218,7 @@ HRESULT compute(Session& session, const char* name,
                 HRESULT (STDMETHODCALLTYPE IDDDataModel::*op)(IKernel*, IComponentModel*, BSTR*, IVarAttrs**,
                                                               IVarAttrs**) = &IDDDataModel::ComputeVarAttrs)
 {
-    auto obj = registered<IVarAttrs>(session, to_utf16(name));
-    IVarAttrs* const passed = obj.get();
-    auto reply = request(session, op, bstr(to_utf16(name)).get(), obj);
-    EXPECT_EQ(obj.get(), passed);
-    if (SUCCEEDED(reply.hr)) {
-        EXPECT_EQ(reply.result.get(), passed);
-    }
-    return reply.hr;
+    return compute_variable(session, to_utf16(name), op);
 }
 
 void expect_entries(const standin::VarAttrs& var, const Table& table)
@@ -342,30 +358,17 @@ TEST(CodeTables, ComputeVarTypeAnswersAsComputeVarAttrsAndRebuildsRepeatEveryCal
     }
 }
 
-// The status code tables, built by the same recipe with the status variables.
-const char* const status_code_tables[] = {
-    "extended_device_status_codes", "standardized_status_0_codes", "standardized_status_1_codes",
-    "standardized_status_2_codes",  "standardized_status_3_codes", "analog_channel_saturated_codes",
-    "analog_channel_fixed_codes",
-};
-
-// Every code table of the system whose builder is written, built in one session; a table
-// joins the checks below as soon as its catalogue row has a builder.
+// Every code table of the system, built in one session; a table without its builder fails.
 std::vector<std::string> built_code_tables(Session& session)
 {
-    std::vector<std::string> names;
-    for (const Table& table : tables) {
-        names.push_back(table.name);
-    }
-    names.insert(names.end(), std::begin(status_code_tables), std::end(status_code_tables));
     std::vector<std::string> built;
-    for (const std::string& name : names) {
-        const auto* row = find_row(catalogue::variables(), bstr(to_utf16(name)).get());
-        if (row == nullptr) {
-            ADD_FAILURE() << name << " is no variable";
-        } else if (row->written()) {
-            EXPECT_EQ(compute(session, name.c_str()), S_OK) << name;
-            built.push_back(name);
+    for (const Table& table : tables) {
+        const auto* row = find_row(catalogue::variables(), bstr(to_utf16(table.name)).get());
+        if (row == nullptr || !row->written()) {
+            ADD_FAILURE() << table.name << " is no variable with a builder";
+        } else {
+            EXPECT_EQ(compute(session, table.name), S_OK) << table.name;
+            built.push_back(table.name);
         }
     }
     return built;
@@ -526,9 +529,8 @@ TEST(CodeTables, EveryCopiedValueIsInItsTable)
         SCOPED_TRACE(std::string(copy.variable) + " from " + copy.table);
         EXPECT_NE(find_row(catalogue::variables(), bstr(to_utf16(copy.variable)).get()), nullptr);
         if (std::find(built.begin(), built.end(), copy.table) == built.end()) {
-            const auto* table = find_row(catalogue::variables(), bstr(to_utf16(copy.table)).get());
-            EXPECT_TRUE(table != nullptr && !table->written()) << "no code table";
-            continue;  // the table is not written yet
+            ADD_FAILURE() << "no code table";
+            continue;
         }
         std::set<long> held;
         for (const auto& entry : variable_object(*session, copy.table).type->entries) {

@@ -196,7 +196,7 @@ std::vector<Case> cases()
                               class_group({8}) + copied_type("write_protect_code", 253, {0, 1, 250, 251, 252, 253})},
         // copied bits without status classes
         {"device_flags", put_help("device_flags") + put_label("device_flags") + handling_group({1}) + class_group({7}) +
-                             bit_head(4) + copied_flag_bits},
+                             bit_head(1, 4) + copied_flag_bits},
         // a written entry, the type first
         {"manufacturer_id_H7", written_type(24937, "ZOLT") + put_label("manufacturer_id_H7") +
                                    put_help("manufacturer_id_H7") + class_group({7}) + handling_group({1})},

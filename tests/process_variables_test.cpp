@@ -175,7 +175,7 @@ std::vector<Case> cases()
              copied_bit("device_family_status", 8, "More device family status available",
                         {"CoCreateInstance(StatusClasses, IStatusClasses)",
                          "IBitEnumEntry.putref_StatusClasses(StatusClasses)",
-                         "CoCreateInstance(OutputClassList, IOutputClassList)", "IBitEnumEntry.get_StatusClasses()",
+                         "IBitEnumEntry.get_StatusClasses()", "CoCreateInstance(OutputClassList, IOutputClassList)",
                          "IStatusClasses.putref_OutputClasses(OutputClassList)", "IBitEnumEntry.get_StatusClasses()",
                          "IStatusClasses.put_Flag(13, True)"})},
     };

@@ -1,8 +1,10 @@
 #include "tests/support.h"
 
+#include <array>
 #include "server/catalogue.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace zeb {
 com_ptr<IDDDataModel> make_data_model();
@@ -68,6 +70,56 @@ std::vector<std::string> posted(const Host& host)
     return out;
 }
 
+HRESULT compute_variable(Session& session, std::u16string_view name,
+                         HRESULT (STDMETHODCALLTYPE IDDDataModel::*op)(IKernel*, IComponentModel*, BSTR*, IVarAttrs**,
+                                                                       IVarAttrs**))
+{
+    auto obj = registered<IVarAttrs>(session, name);
+    IVarAttrs* const passed = obj.get();
+    auto reply = request(session, op, bstr(name).get(), obj);
+    EXPECT_EQ(obj.get(), passed);
+    if (SUCCEEDED(reply.hr)) {
+        EXPECT_EQ(reply.result.get(), passed);
+    }
+    return reply.hr;
+}
+
+void expect_written_before(const standin::VarAttrs& var, const std::vector<std::string>& log, int failed_at)
+{
+    bool label = false;
+    bool help = false;
+    std::array<bool, 2> handling{true, true};
+    std::array<bool, 13> flags;
+    flags.fill(true);
+    std::optional<LONG> highest;
+    std::size_t bits = 0;
+    for (int n = 0; n + 1 < failed_at; ++n) {
+        const std::string& call = log[static_cast<std::size_t>(n)];
+        int index = 0;
+        long mask = 0;
+        char value[6] = {};
+        label = label || call.starts_with("IVarAttrs.put_Label(");
+        help = help || call.starts_with("IVarAttrs.put_Help(");
+        if (std::sscanf(call.c_str(), "IVarAttrs.put_Handling(%d, %5[a-zA-Z])", &index, value) == 2) {
+            handling.at(static_cast<std::size_t>(index)) = std::string(value) == "True";
+        }
+        if (std::sscanf(call.c_str(), "IClassFlags.put_Flag(%d, %5[a-zA-Z])", &index, value) == 2) {
+            flags.at(static_cast<std::size_t>(index)) = std::string(value) == "True";
+        }
+        if (std::sscanf(call.c_str(), "IVarType.put_HighestBitMask(%ld)", &mask) == 1) {
+            highest = static_cast<LONG>(mask);
+        }
+        bits += call.starts_with("IVarType.AddBitEnumEntry(") ? 1 : 0;
+    }
+    EXPECT_EQ(var.label.has_value(), label);
+    EXPECT_EQ(var.help.has_value(), help);
+    EXPECT_EQ(var.handling[0], handling[0]);
+    EXPECT_EQ(var.handling[1], handling[1]);
+    EXPECT_EQ(var.class_flags.flags, flags);
+    EXPECT_EQ(var.type->highest_bit_mask, highest);
+    EXPECT_EQ(var.type->bits.size(), bits);
+}
+
 standin::CollectionAttrs& hold_device_variable_0(Session& session)
 {
     registered_object<standin::ArrayAttrs>(session, u"dynamic_variables")
@@ -86,6 +138,24 @@ standin::CollectionAttrs& hold_device_variable_0(Session& session)
         .hold_member(u"RANGE_UNITS",          u"Units_var0",        ItemKind::VARIABLE)
         .hold_member(u"DAMPING_VALUE",        u"DampingValue_var0", ItemKind::VARIABLE);
     // clang-format on
+}
+
+int sweep_variable_failures(std::u16string_view name)
+{
+    const std::u16string variable(name);
+    return sweep_failures({
+        [&](Session& session) {
+            session.host.quietly([&] { EXPECT_EQ(session.init(&IDDDataModel::InitVariables), S_OK); });
+            auto& var = registered_object<standin::VarAttrs>(session, variable);
+            var.class_flags.flags.fill(true);
+            var.handling = {true, true};
+        },
+        [&](Session& session) { return compute_variable(session, variable); },
+        [&](Session& session, int failed_at) {
+            expect_written_before(registered_object<standin::VarAttrs>(session, variable), session.host.log_texts(),
+                                  failed_at);
+        },
+    });
 }
 
 int sweep_failures(const Sweep& sweep)

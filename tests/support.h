@@ -91,6 +91,22 @@ bool in_catalogue(std::u16string_view name, ItemKind kind);
 // resolve). Those the catalogue does not hold with that kind, as "name (kind)".
 std::vector<std::string> names_not_in_catalogue(const std::vector<standin::Call>& log);
 
+// A variable request by name through `op` on the variable registered under `name`,
+// checking that the host's own object comes back, filled; gives the request's code.
+HRESULT compute_variable(Session& session, std::u16string_view name,
+                         HRESULT (STDMETHODCALLTYPE IDDDataModel::*op)(IKernel*, IComponentModel*, BSTR*, IVarAttrs**,
+                                                                       IVarAttrs**) = &IDDDataModel::ComputeVarAttrs);
+
+// A variable whose build failed at operation `failed_at` of `log` holds what the calls
+// before it put and nothing of a later one: label, help, handling and class flags
+// (both flag sets all True before the build), highest mask and bits added.
+void expect_written_before(const standin::VarAttrs& var, const std::vector<std::string>& log, int failed_at);
+
+// The failure sweep of the variable registered under `name`, on an object whose class
+// and handling flags are all True: after a failure, what the calls before it put stays
+// (expect_written_before). Gives the number of operations of the clean build.
+int sweep_variable_failures(std::u16string_view name);
+
 // Checks that the plug-in holds no reference it took since `before` and made no
 // reference fault, reporting at the caller's line.
 #define EXPECT_NO_LEAKS(host, before)                                                          \

@@ -120,6 +120,13 @@ inline Calls copied_entry(const std::string& table, long value, const std::strin
            on_type({"IVarType.AddEnumEntry(" + std::to_string(value) + ", EnumEntry)"});
 }
 
+// The head of a bit enumeration: kind 5, the size, the highest mask.
+inline Calls bit_head(int size, long highest)
+{
+    return on_type({"IVarType.put_Kind(5)", "IVarType.put_Size(" + std::to_string(size) + ")",
+                    "IVarType.put_HighestBitMask(" + std::to_string(highest) + ")"});
+}
+
 // One bit: created with its mask, its text, the empty help, no action and no class
 // flags, then its status classes, then added under its mask.
 inline Calls bit_calls(long mask, const Calls& text, const Calls& classes)
@@ -133,12 +140,6 @@ inline Calls bit_calls(long mask, const Calls& text, const Calls& classes)
 }
 
 inline Calls own_text(const std::string& text) { return {"IBitEnumEntry.put_Description(" + quoted(text) + ")"}; }
-
-inline Calls bit_head(long highest)
-{
-    return on_type({"IVarType.put_Kind(5)", "IVarType.put_Size(1)",
-                    "IVarType.put_HighestBitMask(" + std::to_string(highest) + ")"});
-}
 
 // An index into `array` whose element collection holds elements of these indexes: the
 // kind and size, the array through its record (the receiving type fetched between the
@@ -175,5 +176,41 @@ inline const Calls warning_message_action = {
     "CoCreateInstance(ReferenceList, IReferenceList)", "CoCreateInstance(ItemRef, IItemRef)",
     "IItemRef.Init(\"warning_message\", 4)", "IReferenceList.Add(ItemRef(\"warning_message\", 4), 1, 0)",
     "IVarAttrs.putref_EditActions(ReferenceList)"};
+// A bit text copied from a code table: the lookup, then the text put.
+inline Calls copied_text(const std::string& table, long mask, const std::string& text)
+{
+    return copy_text(table, mask) + own_text(text);
+}
+
+// A new status-class object, fetched back to receive a new, empty output-class list.
+inline Calls new_status_classes()
+{
+    return {"CoCreateInstance(StatusClasses, IStatusClasses)", "IBitEnumEntry.putref_StatusClasses(StatusClasses)",
+            "IBitEnumEntry.get_StatusClasses()", "CoCreateInstance(OutputClassList, IOutputClassList)",
+            "IStatusClasses.putref_OutputClasses(OutputClassList)"};
+}
+
+// Status classes put True by index, each on the status classes fetched anew.
+inline Calls status_calls(std::initializer_list<int> indexes)
+{
+    Calls calls = new_status_classes();
+    for (int index : indexes) {
+        calls = calls + Calls{"IBitEnumEntry.get_StatusClasses()",
+                              "IStatusClasses.put_Flag(" + std::to_string(index) + ", True)"};
+    }
+    return calls;
+}
+
+// One output-class record: its kind and both flags, then appended to the bit's list.
+inline Calls output_calls(int kind, const char* flag0, const char* flag1)
+{
+    return new_status_classes() + Calls{"CoCreateInstance(OutputClass, IOutputClass)",
+                                        "IOutputClass.put_Kind(" + std::to_string(kind) + ")",
+                                        std::string("IOutputClass.put_Flag(0, ") + flag0 + ")",
+                                        std::string("IOutputClass.put_Flag(1, ") + flag1 + ")",
+                                        "IBitEnumEntry.get_StatusClasses()",
+                                        "IStatusClasses.get_OutputClasses()",
+                                        "IOutputClassList.Add(OutputClass)"};
+}
 
 }  // namespace zeb::testing

@@ -182,32 +182,6 @@ Calls write_protect_calls()
     return calls;
 }
 
-// A new status-class object with a new, empty output-class list.
-const Calls new_status_classes = {
-    "CoCreateInstance(StatusClasses, IStatusClasses)", "IBitEnumEntry.putref_StatusClasses(StatusClasses)",
-    "CoCreateInstance(OutputClassList, IOutputClassList)", "IBitEnumEntry.get_StatusClasses()",
-    "IStatusClasses.putref_OutputClasses(OutputClassList)"};
-
-Calls status_calls(std::initializer_list<int> indexes)
-{
-    Calls calls = new_status_classes;
-    for (int index : indexes) {
-        calls = calls + Calls{"IBitEnumEntry.get_StatusClasses()",
-                              "IStatusClasses.put_Flag(" + std::to_string(index) + ", True)"};
-    }
-    return calls;
-}
-
-Calls output_calls(int kind, const char* flag0, const char* flag1)
-{
-    return new_status_classes + Calls{"CoCreateInstance(OutputClass, IOutputClass)",
-                                      "IOutputClass.put_Kind(" + std::to_string(kind) + ")",
-                                      std::string("IOutputClass.put_Flag(0, ") + flag0 + ")",
-                                      std::string("IOutputClass.put_Flag(1, ") + flag1 + ")",
-                                      "IBitEnumEntry.get_StatusClasses()",
-                                      "IStatusClasses.get_OutputClasses()",
-                                      "IOutputClassList.Add(OutputClass)"};
-}
 
 struct Case {
     const char16_t* name;  // the registered variable built into
@@ -219,7 +193,7 @@ std::vector<Case> cases()
 {
     Calls device_status_calls =
         Calls{"IVarAttrs.put_Label(\"Device status\")", "IVarAttrs.put_Help(\"Field device status\")"} +
-        handling_group({1}) + class_group({7, 9, 10}) + bit_head(128) +
+        handling_group({1}) + class_group({7, 9, 10}) + bit_head(1, 128) +
         bit_calls(1, own_text("Primary variable out of limits"), output_calls(0, "False", "True")) +
         bit_calls(2, own_text("Non-primary variable out of limits"), output_calls(0, "False", "True")) +
         bit_calls(4, own_text("Loop current saturated"), output_calls(2, "False", "True")) +
@@ -229,7 +203,7 @@ std::vector<Case> cases()
         bit_calls(64, own_text("Configuration changed"), status_calls({5, 15})) +
         bit_calls(128, own_text("Field device malfunction"), status_calls({13}));
     Calls device_flags_calls = Calls{"IVarAttrs.put_Help(\"Device flags\")", "IVarAttrs.put_Label(\"Dev flags\")"} +
-                               handling_group({1}) + class_group({7}) + bit_head(4);
+                               handling_group({1}) + class_group({7}) + bit_head(1, 4);
     const long masks[] = {1, 2, 4};
     for (std::size_t i = 0; i < 3; ++i) {
         device_flags_calls =
