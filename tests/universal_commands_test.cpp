@@ -348,51 +348,16 @@ TEST_F(UniversalCommandsTest, AFailingReportEndsTheBuildWithItsCode)
     EXPECT_EQ(host().diagnostics().size(), 1u);
 }
 
-// Fails each host operation of a build in turn: the code comes back, nothing follows,
-// and what the build had written before the failure stays in the command object.
-void sweep_command(const char16_t* name, const std::function<void(Session&)>& hold)
-{
-    std::vector<std::string> clean;
-    Sweep sweep;
-    sweep.prepare = [&](Session& s) {
-        s.host.quietly([&] { ASSERT_EQ(s.init_all(), S_OK); });
-        hold(s);
-    };
-    sweep.run = [&](Session& s) {
-        auto obj = registered<ICmdAttrs>(s, name);
-        const HRESULT hr = request(s, &IDDDataModel::ComputeCmdAttrs, bstr(name).get(), obj).hr;
-        if (clean.empty()) {
-            clean = s.host.log_texts();
-        }
-        return hr;
-    };
-    sweep.after = [&](Session& s, int n) {
-        const std::vector<std::string> done(clean.begin(), clean.begin() + (n - 1));
-        auto made = [&](std::string_view call) {
-            return static_cast<std::size_t>(
-                std::count_if(done.begin(), done.end(), [&](const std::string& c) { return c.starts_with(call); }));
-        };
-        const auto& object = registered_object<CmdAttrs>(s, name);
-        EXPECT_EQ(object.number.has_value(), made("ICmdAttrs.put_Number(") == 1);
-        EXPECT_EQ(object.operation.has_value(), made("ICmdAttrs.put_Operation(") == 1);
-        EXPECT_EQ(object.transactions.entries.size(), made("ITransactionList.Add("));
-        EXPECT_EQ(object.response_codes->entries.size(),
-                  made("ICmdAttrs.putref_ResponseCodes(") == 1 ? made("IResponseCodeList.Add(") : 0u);
-        EXPECT_EQ(s.host.diagnostics().size(), made("IDiagnostics.Report("));
-    };
-    const int operations = sweep_failures(sweep);
-    EXPECT_GT(operations, 100);
-}
-
 TEST(UniversalCommandsSweep, FailuresAtEveryOperationOfCommand48)
 {
-    sweep_command(u"read_additional_device_status", [](Session&) {});
+    EXPECT_GT(sweep_command(u"read_additional_device_status", [](Session&) {}), 100);
 }
 
 TEST(UniversalCommandsSweep, FailuresAtEveryOperationOfCommand15WithoutElement0)
 {
-    sweep_command(u"read_pv_output_info",
-                  [](Session& s) { registered_object<ArrayAttrs>(s, u"dynamic_variables").hold_empty(); });
+    EXPECT_GT(sweep_command(u"read_pv_output_info",
+                            [](Session& s) { registered_object<ArrayAttrs>(s, u"dynamic_variables").hold_empty(); }),
+              100);
 }
 
 }  // namespace
