@@ -6,16 +6,13 @@
 #include <algorithm>
 #include <map>
 
-#include "standin/objects.h"
-#include "tests/support.h"
+#include "tests/command_support.h"
 
 namespace zeb::testing {
 namespace {
 
 using standin::ArrayAttrs;
-using standin::CmdAttrs;
 using standin::CollectionAttrs;
-using Lists = std::vector<std::vector<std::string>>;  // request, reply
 
 const char16_t* const index_variables[] = {
     u"transmitter_variable_code_1", u"transmitter_variable_code_2", u"transmitter_variable_code_3",
@@ -40,29 +37,8 @@ void hold_device(Session& session)
     }
 }
 
-class CommonPracticeCommandsTest : public ::testing::Test {
+class CommonPracticeCommandsTest : public CommandTest {
 protected:
-    std::unique_ptr<Session> session = make_session();
-    Host& host() { return session->host; }
-    CmdAttrs& command_object(std::u16string_view name) { return registered_object<CmdAttrs>(*session, name); }
-
-    HRESULT build(std::u16string_view name)
-    {
-        auto obj = registered<ICmdAttrs>(*session, name);
-        host().clear_log();
-        return request(*session, &IDDDataModel::ComputeCmdAttrs, bstr(name).get(), obj).hr;
-    }
-
-    Lists lists(std::u16string_view name)
-    {
-        Lists out;
-        for (const auto* transaction : command_object(name).transactions.entries) {
-            out.push_back(shown(transaction->request));
-            out.push_back(shown(transaction->reply));
-        }
-        return out;
-    }
-
     std::vector<std::string> calls_starting(const std::string& prefix)
     {
         std::vector<std::string> out;
@@ -74,11 +50,6 @@ protected:
         return out;
     }
 };
-
-std::size_t count(const std::vector<std::string>& log, const std::string& call)
-{
-    return static_cast<std::size_t>(std::count(log.begin(), log.end(), call));
-}
 
 // Number, operation, the one transaction, the code values, and what each build asks
 // of Kernel: the array of its members and the readings of its index variables.
@@ -370,21 +341,20 @@ TEST_F(CommonPracticeCommandsTest, IndexVariableResolution)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        session = make_session();
-        hold_device(*session);
-        for (const auto& [name, value] : c.values) {
-            hold_value(*session, name, value());
-        }
-        ASSERT_EQ(build(c.command), S_OK);
+        expect_build(
+            [&](Session& s) {
+                hold_device(s);
+                for (const auto& [name, value] : c.values) {
+                    hold_value(s, name, value());
+                }
+            },
+            c.command, c.diagnostics, c.lists);
         std::vector<std::string> indexes;
         const std::string prefix = R"(IKernel.GetArrayElement(ArrayAttrs("transmitter_variables"), )";
         for (const auto& call : calls_starting(prefix)) {
             indexes.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
         }
         EXPECT_EQ(indexes, c.indexes);
-        EXPECT_EQ(posted(host()), c.diagnostics);
-        EXPECT_EQ(lists(c.command), c.lists);
-        EXPECT_FALSE(command_object(c.command).response_codes->entries.empty());  // the build went on
     }
 }
 
@@ -572,15 +542,7 @@ TEST_F(CommonPracticeCommandsTest, ResponseCodeKindsAndTexts)
     hold_device(*session);
     for (const auto& c : cases) {
         SCOPED_TRACE(to_utf8(c.command) + " code " + std::to_string(c.value));
-        ASSERT_EQ(build(c.command), S_OK);
-        const auto codes = command_object(c.command).to_json()["responseCodes"];
-        const auto code =
-            std::find_if(codes.begin(), codes.end(), [&](const auto& x) { return x["value"] == c.value; });
-        ASSERT_NE(code, codes.end());
-        EXPECT_EQ((*code)["kind"], c.kind);
-        if (c.description != nullptr) {
-            EXPECT_EQ((*code)["description"], c.description);
-        }
+        expect_response_code(c.command, c.value, c.kind, c.description);
     }
 }
 
@@ -668,13 +630,12 @@ TEST_F(CommonPracticeCommandsTest, UnresolvedMembers)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        session = make_session();
-        hold_device(*session);
-        c.hold(*session);
-        ASSERT_EQ(build(c.command), S_OK);
-        EXPECT_EQ(posted(host()), c.diagnostics);
-        EXPECT_EQ(lists(c.command), c.lists);
-        EXPECT_FALSE(command_object(c.command).response_codes->entries.empty());  // the build went on
+        expect_build(
+            [&](Session& s) {
+                hold_device(s);
+                c.hold(s);
+            },
+            c.command, c.diagnostics, c.lists);
     }
 }
 

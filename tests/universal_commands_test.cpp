@@ -3,46 +3,15 @@
 // items and their diagnostics, and failures at every host operation.
 #include <algorithm>
 
-#include "standin/objects.h"
-#include "tests/support.h"
+#include "tests/command_support.h"
 
 namespace zeb::testing {
 namespace {
 
 using standin::ArrayAttrs;
-using standin::CmdAttrs;
 using standin::CollectionAttrs;
-using Lists = std::vector<std::vector<std::string>>;  // request, reply, request, reply, ...
 
-class UniversalCommandsTest : public ::testing::Test {
-protected:
-    std::unique_ptr<Session> session = make_session();
-    Host& host() { return session->host; }
-    CmdAttrs& command_object(std::u16string_view name) { return registered_object<CmdAttrs>(*session, name); }
-
-    HRESULT build(std::u16string_view name)
-    {
-        auto obj = registered<ICmdAttrs>(*session, name);
-        host().clear_log();
-        return request(*session, &IDDDataModel::ComputeCmdAttrs, bstr(name).get(), obj).hr;
-    }
-
-    // The lists of every transaction, as the host holds them.
-    Lists lists(std::u16string_view name)
-    {
-        Lists out;
-        for (const auto* transaction : command_object(name).transactions.entries) {
-            out.push_back(shown(transaction->request));
-            out.push_back(shown(transaction->reply));
-        }
-        return out;
-    }
-};
-
-std::size_t count(const std::vector<std::string>& log, const std::string& call)
-{
-    return static_cast<std::size_t>(std::count(log.begin(), log.end(), call));
-}
+class UniversalCommandsTest : public CommandTest {};
 
 // What the frame's dispatch relies on of each of the 18 commands.
 TEST_F(UniversalCommandsTest, NumbersOperationsTransactionsAndCodeCounts)
@@ -206,15 +175,7 @@ TEST_F(UniversalCommandsTest, ResponseCodeKindsAndTexts)
     hold_device_variable_0(*session);
     for (const auto& c : cases) {
         SCOPED_TRACE(to_utf8(c.command) + " code " + std::to_string(c.value));
-        ASSERT_EQ(build(c.command), S_OK);
-        const auto codes = command_object(c.command).to_json()["responseCodes"];
-        const auto code =
-            std::find_if(codes.begin(), codes.end(), [&](const auto& x) { return x["value"] == c.value; });
-        ASSERT_NE(code, codes.end());
-        EXPECT_EQ((*code)["kind"], c.kind);
-        if (c.description != nullptr) {
-            EXPECT_EQ((*code)["description"], c.description);
-        }
+        expect_response_code(c.command, c.value, c.kind, c.description);
     }
 }
 
@@ -320,13 +281,12 @@ TEST_F(UniversalCommandsTest, UnresolvedMembers)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        session = make_session();
-        hold_device_variable_0(*session);
-        c.hold(*session);
-        ASSERT_EQ(build(c.command), S_OK);
-        EXPECT_EQ(posted(host()), c.diagnostics);
-        EXPECT_EQ(lists(c.command), c.lists);
-        EXPECT_FALSE(command_object(c.command).response_codes->entries.empty());  // the build went on
+        expect_build(
+            [&](Session& s) {
+                hold_device_variable_0(s);
+                c.hold(s);
+            },
+            c.command, c.diagnostics, c.lists);
     }
 }
 
