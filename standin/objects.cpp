@@ -1170,7 +1170,8 @@ HRESULT STDMETHODCALLTYPE Kernel::GetArrayElement(IDispatch** array, VARIANT* in
             throw_hresult(E_POINTER);
         }
         const ArrayAttrs* attrs = required<ArrayAttrs>(value_of(array));
-        const LONG wanted = index_of(index);
+        // A variable not read from the device yet holds Empty, which automation turns into 0.
+        const LONG wanted = index->vt == VT_EMPTY ? 0 : index_of(index);
         if (attrs->elements == nullptr) {
             return;  // an array without an element list has no element
         }

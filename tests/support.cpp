@@ -1,10 +1,13 @@
 #include "tests/support.h"
 
+#include <algorithm>
 #include <array>
-#include "server/catalogue.h"
-
 #include <cstdio>
 #include <optional>
+
+#include "server/catalogue.h"
+
+#include "standin/objects.h"
 
 namespace zeb {
 com_ptr<IDDDataModel> make_data_model();
@@ -125,18 +128,31 @@ standin::CollectionAttrs& hold_device_variable_0(Session& session)
     registered_object<standin::ArrayAttrs>(session, u"dynamic_variables")
         .hold_empty()
         .hold_element(0, u"device_variable_0", ItemKind::COLLECTION);
+    registered_object<standin::ArrayAttrs>(session, u"transmitter_variables")
+        .hold_empty()
+        .hold_element(0, u"device_variable_0", ItemKind::COLLECTION);
     // clang-format off
     return registered_object<standin::CollectionAttrs>(session, u"device_variable_0")
         .hold_empty()
-        .hold_member(u"DIGITAL_VALUE",        u"Value_var0",        ItemKind::VARIABLE)
-        .hold_member(u"DIGITAL_UNITS",        u"Units_var0",        ItemKind::VARIABLE)
-        .hold_member(u"ANALOG_VALUE",         u"loop_current_var0", ItemKind::VARIABLE)
-        .hold_member(u"SENSOR_SERIAL_NUMBER", u"SerialNumber_var0", ItemKind::VARIABLE)
-        .hold_member(u"UPPER_SENSOR_LIMIT",   u"USL_var0",          ItemKind::VARIABLE)
-        .hold_member(u"LOWER_SENSOR_LIMIT",   u"LSL_var0",          ItemKind::VARIABLE)
-        .hold_member(u"MINIMUM_SPAN",         u"MinimumSpan_var0",  ItemKind::VARIABLE)
-        .hold_member(u"RANGE_UNITS",          u"Units_var0",        ItemKind::VARIABLE)
-        .hold_member(u"DAMPING_VALUE",        u"DampingValue_var0", ItemKind::VARIABLE);
+        .hold_member(u"DIGITAL_VALUE",             u"Value_var0",             ItemKind::VARIABLE)
+        .hold_member(u"DIGITAL_UNITS",             u"Units_var0",             ItemKind::VARIABLE)
+        .hold_member(u"ANALOG_VALUE",              u"loop_current_var0",      ItemKind::VARIABLE)
+        .hold_member(u"SENSOR_SERIAL_NUMBER",      u"SerialNumber_var0",      ItemKind::VARIABLE)
+        .hold_member(u"UPPER_SENSOR_LIMIT",        u"USL_var0",               ItemKind::VARIABLE)
+        .hold_member(u"LOWER_SENSOR_LIMIT",        u"LSL_var0",               ItemKind::VARIABLE)
+        .hold_member(u"MINIMUM_SPAN",              u"MinimumSpan_var0",       ItemKind::VARIABLE)
+        .hold_member(u"RANGE_UNITS",               u"Units_var0",             ItemKind::VARIABLE)
+        .hold_member(u"DAMPING_VALUE",             u"DampingValue_var0",      ItemKind::VARIABLE)
+        .hold_member(u"TRANSFER_FUNCTION",         u"transfer_function_var0", ItemKind::VARIABLE)
+        .hold_member(u"TRIM_POINT_SUPPORT",        u"TrimSupport_var0",       ItemKind::VARIABLE)
+        .hold_member(u"TRIM_POINT_UNITS",          u"Units_var0",             ItemKind::VARIABLE)
+        .hold_member(u"LOWER_TRIM_POINT",          u"LowerTrimPoint_var0",    ItemKind::VARIABLE)
+        .hold_member(u"UPPER_TRIM_POINT",          u"UpperTrimPoint_var0",    ItemKind::VARIABLE)
+        .hold_member(u"MINIMUM_LOWER_TRIM_POINT",  u"MinimumLTP_var0",        ItemKind::VARIABLE)
+        .hold_member(u"MAXIMUM_LOWER_TRIM_POINT",  u"MaximumLTP_var0",        ItemKind::VARIABLE)
+        .hold_member(u"MINIMUM_UPPER_TRIM_POINT",  u"MinimumUTP_var0",        ItemKind::VARIABLE)
+        .hold_member(u"MAXIMUM_UPPER_TRIM_POINT",  u"MaximumUTP_var0",        ItemKind::VARIABLE)
+        .hold_member(u"MINIMUM_TRIM_DIFFERENTIAL", u"MinimumTrimDiff_var0",   ItemKind::VARIABLE);
     // clang-format on
 }
 
@@ -264,6 +280,39 @@ std::vector<std::string> names_not_in_catalogue(const std::vector<standin::Call>
         }
     }
     return unknown;
+}
+
+int sweep_command(const char16_t* name, const std::function<void(Session&)>& hold)
+{
+    std::vector<std::string> clean;
+    Sweep sweep;
+    sweep.prepare = [&](Session& s) {
+        s.host.quietly([&] { ASSERT_EQ(s.init_all(), S_OK); });
+        hold(s);
+    };
+    sweep.run = [&](Session& s) {
+        auto obj = registered<ICmdAttrs>(s, name);
+        const HRESULT hr = request(s, &IDDDataModel::ComputeCmdAttrs, bstr(name).get(), obj).hr;
+        if (clean.empty()) {
+            clean = s.host.log_texts();
+        }
+        return hr;
+    };
+    sweep.after = [&](Session& s, int n) {
+        const std::vector<std::string> done(clean.begin(), clean.begin() + (n - 1));
+        auto made = [&](std::string_view call) {
+            return static_cast<std::size_t>(
+                std::count_if(done.begin(), done.end(), [&](const std::string& c) { return c.starts_with(call); }));
+        };
+        const auto& object = registered_object<standin::CmdAttrs>(s, name);
+        EXPECT_EQ(object.number.has_value(), made("ICmdAttrs.put_Number(") == 1);
+        EXPECT_EQ(object.operation.has_value(), made("ICmdAttrs.put_Operation(") == 1);
+        EXPECT_EQ(object.transactions.entries.size(), made("ITransactionList.Add("));
+        EXPECT_EQ(object.response_codes->entries.size(),
+                  made("ICmdAttrs.putref_ResponseCodes(") == 1 ? made("IResponseCodeList.Add(") : 0u);
+        EXPECT_EQ(s.host.diagnostics().size(), made("IDiagnostics.Report("));
+    };
+    return sweep_failures(sweep);
 }
 
 }  // namespace zeb::testing

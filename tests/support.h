@@ -77,9 +77,9 @@ std::vector<std::string> shown(const standin::DataItemList* list);
 std::vector<std::string> posted(const Host& host);
 
 // The host's arrays as the device description has them, in place of their builders:
-// element 0 of dynamic_variables stands for the collection device_variable_0, whose
-// members stand for the variables of device variable 0. Gives the collection, so that
-// a test can hold other members.
+// element 0 of dynamic_variables and of transmitter_variables stands for the
+// collection device_variable_0, whose members stand for the variables of device
+// variable 0. Gives the collection, so that a test can hold other members.
 standin::CollectionAttrs& hold_device_variable_0(Session& session);
 
 // Whether the catalogue holds an item of that name and kind.
@@ -129,5 +129,11 @@ struct Sweep {
 };
 // Runs the sweep and gives the number of operations of the clean run.
 int sweep_failures(const Sweep& sweep);
+
+// The sweep of one command's build, `hold` readying the host once every item is
+// registered: what the build wrote before the failure stays in the command object
+// (number, operation, the transactions added, the response codes added to the list
+// installed) and the diagnostics posted stay posted. Gives the number of operations.
+int sweep_command(const char16_t* name, const std::function<void(Session&)>& hold);
 
 }  // namespace zeb::testing

@@ -3,46 +3,15 @@
 // items and their diagnostics, and failures at every host operation.
 #include <algorithm>
 
-#include "standin/objects.h"
-#include "tests/support.h"
+#include "tests/command_support.h"
 
 namespace zeb::testing {
 namespace {
 
 using standin::ArrayAttrs;
-using standin::CmdAttrs;
 using standin::CollectionAttrs;
-using Lists = std::vector<std::vector<std::string>>;  // request, reply, request, reply, ...
 
-class UniversalCommandsTest : public ::testing::Test {
-protected:
-    std::unique_ptr<Session> session = make_session();
-    Host& host() { return session->host; }
-    CmdAttrs& command_object(std::u16string_view name) { return registered_object<CmdAttrs>(*session, name); }
-
-    HRESULT build(std::u16string_view name)
-    {
-        auto obj = registered<ICmdAttrs>(*session, name);
-        host().clear_log();
-        return request(*session, &IDDDataModel::ComputeCmdAttrs, bstr(name).get(), obj).hr;
-    }
-
-    // The lists of every transaction, as the host holds them.
-    Lists lists(std::u16string_view name)
-    {
-        Lists out;
-        for (const auto* transaction : command_object(name).transactions.entries) {
-            out.push_back(shown(transaction->request));
-            out.push_back(shown(transaction->reply));
-        }
-        return out;
-    }
-};
-
-std::size_t count(const std::vector<std::string>& log, const std::string& call)
-{
-    return static_cast<std::size_t>(std::count(log.begin(), log.end(), call));
-}
+class UniversalCommandsTest : public CommandTest {};
 
 // What the frame's dispatch relies on of each of the 18 commands.
 TEST_F(UniversalCommandsTest, NumbersOperationsTransactionsAndCodeCounts)
@@ -206,15 +175,7 @@ TEST_F(UniversalCommandsTest, ResponseCodeKindsAndTexts)
     hold_device_variable_0(*session);
     for (const auto& c : cases) {
         SCOPED_TRACE(to_utf8(c.command) + " code " + std::to_string(c.value));
-        ASSERT_EQ(build(c.command), S_OK);
-        const auto codes = command_object(c.command).to_json()["responseCodes"];
-        const auto code =
-            std::find_if(codes.begin(), codes.end(), [&](const auto& x) { return x["value"] == c.value; });
-        ASSERT_NE(code, codes.end());
-        EXPECT_EQ((*code)["kind"], c.kind);
-        if (c.description != nullptr) {
-            EXPECT_EQ((*code)["description"], c.description);
-        }
+        expect_response_code(c.command, c.value, c.kind, c.description);
     }
 }
 
@@ -320,13 +281,12 @@ TEST_F(UniversalCommandsTest, UnresolvedMembers)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        session = make_session();
-        hold_device_variable_0(*session);
-        c.hold(*session);
-        ASSERT_EQ(build(c.command), S_OK);
-        EXPECT_EQ(posted(host()), c.diagnostics);
-        EXPECT_EQ(lists(c.command), c.lists);
-        EXPECT_FALSE(command_object(c.command).response_codes->entries.empty());  // the build went on
+        expect_build(
+            [&](Session& s) {
+                hold_device_variable_0(s);
+                c.hold(s);
+            },
+            c.command, c.diagnostics, c.lists);
     }
 }
 
@@ -348,51 +308,16 @@ TEST_F(UniversalCommandsTest, AFailingReportEndsTheBuildWithItsCode)
     EXPECT_EQ(host().diagnostics().size(), 1u);
 }
 
-// Fails each host operation of a build in turn: the code comes back, nothing follows,
-// and what the build had written before the failure stays in the command object.
-void sweep_command(const char16_t* name, const std::function<void(Session&)>& hold)
-{
-    std::vector<std::string> clean;
-    Sweep sweep;
-    sweep.prepare = [&](Session& s) {
-        s.host.quietly([&] { ASSERT_EQ(s.init_all(), S_OK); });
-        hold(s);
-    };
-    sweep.run = [&](Session& s) {
-        auto obj = registered<ICmdAttrs>(s, name);
-        const HRESULT hr = request(s, &IDDDataModel::ComputeCmdAttrs, bstr(name).get(), obj).hr;
-        if (clean.empty()) {
-            clean = s.host.log_texts();
-        }
-        return hr;
-    };
-    sweep.after = [&](Session& s, int n) {
-        const std::vector<std::string> done(clean.begin(), clean.begin() + (n - 1));
-        auto made = [&](std::string_view call) {
-            return static_cast<std::size_t>(
-                std::count_if(done.begin(), done.end(), [&](const std::string& c) { return c.starts_with(call); }));
-        };
-        const auto& object = registered_object<CmdAttrs>(s, name);
-        EXPECT_EQ(object.number.has_value(), made("ICmdAttrs.put_Number(") == 1);
-        EXPECT_EQ(object.operation.has_value(), made("ICmdAttrs.put_Operation(") == 1);
-        EXPECT_EQ(object.transactions.entries.size(), made("ITransactionList.Add("));
-        EXPECT_EQ(object.response_codes->entries.size(),
-                  made("ICmdAttrs.putref_ResponseCodes(") == 1 ? made("IResponseCodeList.Add(") : 0u);
-        EXPECT_EQ(s.host.diagnostics().size(), made("IDiagnostics.Report("));
-    };
-    const int operations = sweep_failures(sweep);
-    EXPECT_GT(operations, 100);
-}
-
 TEST(UniversalCommandsSweep, FailuresAtEveryOperationOfCommand48)
 {
-    sweep_command(u"read_additional_device_status", [](Session&) {});
+    EXPECT_GT(sweep_command(u"read_additional_device_status", [](Session&) {}), 100);
 }
 
 TEST(UniversalCommandsSweep, FailuresAtEveryOperationOfCommand15WithoutElement0)
 {
-    sweep_command(u"read_pv_output_info",
-                  [](Session& s) { registered_object<ArrayAttrs>(s, u"dynamic_variables").hold_empty(); });
+    EXPECT_GT(sweep_command(u"read_pv_output_info",
+                            [](Session& s) { registered_object<ArrayAttrs>(s, u"dynamic_variables").hold_empty(); }),
+              100);
 }
 
 }  // namespace

@@ -22,6 +22,19 @@ inline constexpr MultilingualText delayed_response_initiated  {u"Delayed respons
 inline constexpr MultilingualText delayed_response_running    {u"Delayed response running"};
 inline constexpr MultilingualText delayed_response_dead       {u"Delayed response dead"};
 inline constexpr MultilingualText delayed_response_conflict   {u"Delayed response conflict"};
+
+// Shared by the common-practice commands.
+inline constexpr MultilingualText value_was_too_high                 {u"Value was too high",                 u"Val trop haute",                       u"Wert war zu hoch",                u"suutiga takasugimasu"};
+inline constexpr MultilingualText value_was_too_low                  {u"Value was too low",                  u"Val trop basse",                       u"Wert w.z.niedrig",                u"suutiga hikusugimasu"};
+inline constexpr MultilingualText set_to_nearest_possible_value      {u"Set to nearest possible value",      u"Prend la plus proche val possible",    u"Auf n?chstm?gl.Wert gesetzt",     u"tikai ataini seltutosimasu"};
+inline constexpr MultilingualText applied_process_too_high           {u"Applied process too high",           u"Entr?e appliqu?e trop haute",          u"Anwendungsproze? zu hoch",        u"nyuuryokutiga takasugimasu"};
+inline constexpr MultilingualText applied_process_too_low            {u"Applied process too low",            u"Entr?e appliqu?e trop basse",          u"Anwendungsproze? z.tief",         u"nyuuryokutiga hikusugimasu"};
+inline constexpr MultilingualText not_in_fixed_current_mode          {u"Not in fixed current mode",          u"Pas en mode courant constant",         u"Stromausg.ni.auf Festwert",       u"kotei dennryuumo-doni naltuteimasenn"};
+inline constexpr MultilingualText in_multidrop_mode                  {u"In multidrop mode",                  u"En mode multipoint",                   u"Multikommunikat.",                u"marutidoroltupu mo-doni naltuteimasu"};
+inline constexpr MultilingualText invalid_field_device_variable_code {u"Invalid field device variable code", u"Mauvais code variable d'instrument",   u"Ung?lt.Code:Feldger?te Variable", u"mukouna fwi-rudodebaisuno koumokuko-dodesu"};
+inline constexpr MultilingualText invalid_unit                       {u"Invalid unit",                       u"Mauvaise unit?",                       u"Ung?lt.phys.Einh",                u"mukouna tannidesu"};
+inline constexpr MultilingualText span_too_small                     {u"Span too small",                     u"Etendue de mesure r?gl?e trop petite", u"Me?sp.zu klein",                  u"supannwo hirogetekudasai"};
+inline constexpr MultilingualText device_variable_not_allowed        {u"Device variable not allowed"};
 // clang-format on
 
 }  // namespace zeb::cmd::text

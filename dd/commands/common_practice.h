@@ -1,0 +1,569 @@
+// The common-practice HART commands as data, in the order the device description
+// lists them: number, operation, the one transaction with its request and reply items
+// in wire order, and response codes in ascending value. A member taken through an
+// index variable names the element that variable selects when the host asks for the
+// command, so a host that changes the index asks again.
+#pragma once
+
+#include "dd/commands/definitions.h"
+#include "dd/commands/response_texts.h"
+
+namespace zeb::cmd {
+
+// clang-format off
+
+// The texts that one command alone gives.
+namespace text {
+inline constexpr MultilingualText lower_range_value_too_high     {u"Lower range value too high", u"Val basse ?ch trop haute",    u"Me?anfang zu hoch",    u".b.Lower .e.rennzino ataiga takasugimasu"};
+inline constexpr MultilingualText lower_range_value_too_low      {u"Lower range value too low",  u"Val basse ?ch trop basse",    u"Me?anfang zu niedrig", u".b.Lower .e.rennzino ataiga hikusugimasu"};
+inline constexpr MultilingualText upper_range_value_too_high     {u"Upper range value too high", u"Valeur haute ?ch trop haute", u"Me?ende zu hoch",      u".b.Upper .e.rennzino ataiga takasugimasu"};
+inline constexpr MultilingualText upper_range_value_too_low      {u"Upper range value too low",  u"Valeur haute ?ch trop basse", u"Me?ende zu niedrig",   u".b.Upper .e.rennzino ataiga hikusugimasu"};
+inline constexpr MultilingualText range_values_out_of_limits     {
+    u"Lower range value and upper range value out of limits",
+    u"Valeurs haute et basse ?ch hors limites",
+    u"Me?anfang und -ende au?erhalb Me?grenzen",
+    u".b.Lower .e.rennzino ataito .b.Upper .e.rennzino ataiga rimiltutowo koeteimasu"};
+inline constexpr MultilingualText upper_range_value_pushed_over  {
+    u"New lower range value pushed upper range value over upper sensor limit",
+    u"La nouv valeur basse ?ch repousse la valeur haute ?ch au-del? du maxi de gamme",
+    u"Neuer Me?anfang hat Me?ende ?ber die obere Me?bereichsgrenze geschoben",
+    u"atarasii .b.Lower .e.rennzino atainiyori .b.Upper .e.rennzino ataiga sennsa-rimiltutowo koemasita"};
+inline constexpr MultilingualText excess_correction_attempted    {u"Excess correction attempted"};
+inline constexpr MultilingualText computational_error            {u"Computational error, values unchanged"};
+}  // namespace text
+
+inline constexpr Command CmdAttrs_read_transmitter_variables{
+    .number = 33,
+    .operation = READ,
+    .transactions = {
+        {0, {
+            var(u"transmitter_variable_code_1").info_index(),
+            var(u"transmitter_variable_code_2").info_index(),
+            var(u"transmitter_variable_code_3").info_index(),
+            var(u"transmitter_variable_code_4").info_index(),
+        }, {
+            var(u"response_code"),
+            var(u"device_status"),
+            var(u"transmitter_variable_code_1"),
+            member(u"transmitter_variables", index_variable(u"transmitter_variable_code_1"), u"DIGITAL_UNITS", {C, 94, 76}),
+            member(u"transmitter_variables", index_variable(u"transmitter_variable_code_1"), u"DIGITAL_VALUE", {C, 95, 76}),
+            var(u"transmitter_variable_code_2"),
+            member(u"transmitter_variables", index_variable(u"transmitter_variable_code_2"), u"DIGITAL_UNITS", {C, 97, 76}),
+            member(u"transmitter_variables", index_variable(u"transmitter_variable_code_2"), u"DIGITAL_VALUE", {C, 98, 76}),
+            var(u"transmitter_variable_code_3"),
+            member(u"transmitter_variables", index_variable(u"transmitter_variable_code_3"), u"DIGITAL_UNITS", {C, 100, 76}),
+            member(u"transmitter_variables", index_variable(u"transmitter_variable_code_3"), u"DIGITAL_VALUE", {C, 101, 76}),
+            var(u"transmitter_variable_code_4"),
+            member(u"transmitter_variables", index_variable(u"transmitter_variable_code_4"), u"DIGITAL_UNITS", {C, 103, 76}),
+            member(u"transmitter_variables", index_variable(u"transmitter_variable_code_4"), u"DIGITAL_VALUE", {C, 104, 76}),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,      text::no_specific_error},
+        {2,  MISC_ERROR,   text::invalid_selection},
+        {5,  MISC_ERROR,   text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,   text::field_device_specific_error},
+        {8,  MISC_WARNING, text::update_fail},
+        {16, MODE_ERROR,   text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_write_pv_damping_value{
+    .number = 34,
+    .operation = WRITE,
+    .transactions = {
+        {0, {member(u"dynamic_variables", 0, u"DAMPING_VALUE", {C, 129, 48})}, {
+            var(u"response_code"),
+            var(u"device_status"),
+            member(u"dynamic_variables", 0, u"DAMPING_VALUE", {C, 134, 78}),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,            text::no_specific_error},
+        {3,  DATA_ENTRY_ERROR,   text::value_was_too_high},
+        {4,  DATA_ENTRY_ERROR,   text::value_was_too_low},
+        {5,  MISC_ERROR,         text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,         text::field_device_specific_error},
+        {7,  MODE_ERROR,         text::in_write_protect_mode},
+        {8,  DATA_ENTRY_WARNING, text::set_to_nearest_possible_value},
+        {16, MODE_ERROR,         text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_write_pv_range_values{
+    .number = 35,
+    .operation = WRITE,
+    .transactions = {
+        {0, {
+            member(u"transmitter_variables", index_variable(u"primary_variable_code"), u"DIGITAL_UNITS", {C, 161, 70}).info(),
+            var(u"upperRange_value"),
+            var(u"lowerRange_value"),
+        }, {
+            var(u"response_code"),
+            var(u"device_status"),
+            member(u"transmitter_variables", index_variable(u"primary_variable_code"), u"DIGITAL_UNITS", {C, 167, 70}).info(),
+            var(u"upperRange_value"),
+            var(u"lowerRange_value"),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,            text::no_specific_error},
+        {2,  DATA_ENTRY_ERROR,   text::invalid_selection},
+        {5,  MISC_ERROR,         text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,         text::field_device_specific_error},
+        {7,  MODE_ERROR,         text::in_write_protect_mode},
+        {9,  DATA_ENTRY_ERROR,   text::lower_range_value_too_high},
+        {10, DATA_ENTRY_ERROR,   text::lower_range_value_too_low},
+        {11, DATA_ENTRY_ERROR,   text::upper_range_value_too_high},
+        {12, DATA_ENTRY_ERROR,   text::upper_range_value_too_low},
+        {13, DATA_ENTRY_ERROR,   text::range_values_out_of_limits},
+        {14, DATA_ENTRY_WARNING, text::span_too_small},
+        {16, MODE_ERROR,         text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_set_pv_upper_range_value{
+    .number = 36,
+    .operation = COMMAND,
+    .transactions = {
+        {0, {}, {var(u"response_code"), var(u"device_status")}},
+    },
+    .codes = {
+        {0,  SUCCESS,            text::no_specific_error},
+        {6,  MISC_ERROR,         text::field_device_specific_error},
+        {7,  MODE_ERROR,         text::in_write_protect_mode},
+        {9,  PROCESS_ERROR,      text::applied_process_too_high},
+        {10, PROCESS_ERROR,      text::applied_process_too_low},
+        {14, DATA_ENTRY_WARNING, text::span_too_small},
+        {16, MODE_ERROR,         text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_set_pv_lower_range_value{
+    .number = 37,
+    .operation = COMMAND,
+    .transactions = {
+        {0, {}, {var(u"response_code"), var(u"device_status")}},
+    },
+    .codes = {
+        {0,  SUCCESS,            text::no_specific_error},
+        {6,  MISC_ERROR,         text::field_device_specific_error},
+        {7,  MODE_ERROR,         text::in_write_protect_mode},
+        {9,  PROCESS_ERROR,      text::applied_process_too_high},
+        {10, PROCESS_ERROR,      text::applied_process_too_low},
+        {14, DATA_ENTRY_WARNING, text::upper_range_value_pushed_over},
+        {16, MODE_ERROR,         text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_reset_configuration_change_flag{
+    .number = 38,
+    .operation = COMMAND,
+    .transactions = {
+        {0, {}, {var(u"response_code"), var(u"device_status")}},
+    },
+    .codes = {
+        {0,  SUCCESS,    text::no_specific_error},
+        {6,  MISC_ERROR, text::field_device_specific_error},
+        {7,  MODE_ERROR, text::in_write_protect_mode},
+        {16, MODE_ERROR, text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_enter_exit_fixed_pv_current_mode{
+    .number = 40,
+    .operation = COMMAND,
+    .transactions = {
+        {0, {member(u"dynamic_variables", 0, u"ANALOG_VALUE", {C, 331, 48})}, {
+            var(u"response_code"),
+            var(u"device_status"),
+            member(u"dynamic_variables", 0, u"ANALOG_VALUE", {C, 335, 78}),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,          text::no_specific_error},
+        {3,  DATA_ENTRY_ERROR, text::value_was_too_high},
+        {4,  DATA_ENTRY_ERROR, text::value_was_too_low},
+        {5,  MISC_ERROR,       text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,       text::field_device_specific_error},
+        {7,  MODE_ERROR,       text::in_write_protect_mode},
+        {11, MODE_ERROR,       text::in_multidrop_mode},
+        {16, MODE_ERROR,       text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_perform_transmitter_self_test{
+    .number = 41,
+    .operation = COMMAND,
+    .transactions = {
+        {0, {}, {var(u"response_code"), var(u"device_status")}},
+    },
+    .codes = {
+        {0,  SUCCESS,    text::no_specific_error},
+        {6,  MISC_ERROR, text::field_device_specific_error},
+        {16, MODE_ERROR, text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_perform_master_reset{
+    .number = 42,
+    .operation = COMMAND,
+    .transactions = {
+        {0, {}, {var(u"response_code"), var(u"device_status")}},
+    },
+    .codes = {
+        {0,  SUCCESS,    text::no_specific_error},
+        {6,  MISC_ERROR, text::field_device_specific_error},
+        {16, MODE_ERROR, text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_set_pv_zero{
+    .number = 43,
+    .operation = COMMAND,
+    .transactions = {
+        {0, {}, {var(u"response_code"), var(u"device_status")}},
+    },
+    .codes = {
+        {0,  SUCCESS,       text::no_specific_error},
+        {6,  MISC_ERROR,    text::field_device_specific_error},
+        {7,  MODE_ERROR,    text::in_write_protect_mode},
+        {9,  PROCESS_ERROR, text::applied_process_too_high},
+        {10, PROCESS_ERROR, text::applied_process_too_low},
+        {16, MODE_ERROR,    text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_write_pv_units{
+    .number = 44,
+    .operation = WRITE,
+    .transactions = {
+        {0, {member(u"dynamic_variables", 0, u"DIGITAL_UNITS", {C, 440, 48})}, {
+            var(u"response_code"),
+            var(u"device_status"),
+            member(u"dynamic_variables", 0, u"DIGITAL_UNITS", {C, 445, 78}),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,          text::no_specific_error},
+        {2,  DATA_ENTRY_ERROR, text::invalid_selection},
+        {5,  MISC_ERROR,       text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,       text::field_device_specific_error},
+        {7,  MODE_ERROR,       text::in_write_protect_mode},
+        {16, MODE_ERROR,       text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_trim_pv_current_dac_zero{
+    .number = 45,
+    .operation = COMMAND,
+    .transactions = {
+        {0, {member(u"dynamic_variables", 0, u"ANALOG_VALUE", {C, 470, 48})}, {
+            var(u"response_code"),
+            var(u"device_status"),
+            member(u"dynamic_variables", 0, u"ANALOG_VALUE", {C, 475, 78}),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,          text::no_specific_error},
+        {3,  DATA_ENTRY_ERROR, text::value_was_too_high},
+        {4,  DATA_ENTRY_ERROR, text::value_was_too_low},
+        {5,  MISC_ERROR,       text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,       text::field_device_specific_error},
+        {7,  MODE_ERROR,       text::in_write_protect_mode},
+        {9,  MODE_ERROR,       text::not_in_fixed_current_mode},
+        {11, MODE_ERROR,       text::in_multidrop_mode},
+        {16, MODE_ERROR,       text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_trim_pv_current_dac_gain{
+    .number = 46,
+    .operation = COMMAND,
+    .transactions = {
+        {0, {member(u"dynamic_variables", 0, u"ANALOG_VALUE", {C, 503, 48})}, {
+            var(u"response_code"),
+            var(u"device_status"),
+            member(u"dynamic_variables", 0, u"ANALOG_VALUE", {C, 508, 78}),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,          text::no_specific_error},
+        {3,  DATA_ENTRY_ERROR, text::value_was_too_high},
+        {4,  DATA_ENTRY_ERROR, text::value_was_too_low},
+        {5,  MISC_ERROR,       text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,       text::field_device_specific_error},
+        {7,  MODE_ERROR,       text::in_write_protect_mode},
+        {9,  MODE_ERROR,       text::not_in_fixed_current_mode},
+        {11, MODE_ERROR,       text::in_multidrop_mode},
+        {16, MODE_ERROR,       text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_write_pv_transfer_function{
+    .number = 47,
+    .operation = WRITE,
+    .transactions = {
+        {0, {member(u"dynamic_variables", 0, u"TRANSFER_FUNCTION", {C, 536, 48})}, {
+            var(u"response_code"),
+            var(u"device_status"),
+            member(u"dynamic_variables", 0, u"TRANSFER_FUNCTION", {C, 541, 78}),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,          text::no_specific_error},
+        {2,  DATA_ENTRY_ERROR, text::invalid_selection},
+        {5,  MISC_ERROR,       text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,       text::field_device_specific_error},
+        {7,  MODE_ERROR,       text::in_write_protect_mode},
+        {16, MODE_ERROR,       text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_read_additional_transmitter_status{
+    .number = 48,
+    .operation = READ,
+    .transactions = {
+        {0, {}, {
+            var(u"response_code"),
+            var(u"device_status"),
+            var(u"device_specific_status_0"),
+            var(u"device_specific_status_1"),
+            var(u"device_specific_status_2"),
+            var(u"device_specific_status_3"),
+            var(u"device_specific_status_4"),
+            var(u"device_specific_status_5"),
+            var(u"extended_fld_device_status"),
+            constant(0),
+            var(u"standardized_status_0"),
+            var(u"standardized_status_1"),
+            var(u"analog_channel_saturated1"),
+            var(u"standardized_status_2"),
+            var(u"standardized_status_3"),
+            var(u"analog_channel_fixed1"),
+            var(u"device_specific_status_14"),
+            var(u"device_specific_status_15"),
+            var(u"device_specific_status_16"),
+            var(u"device_specific_status_17"),
+            var(u"device_specific_status_18"),
+            var(u"device_specific_status_19"),
+            var(u"device_specific_status_20"),
+            var(u"device_specific_status_21"),
+            var(u"device_specific_status_22"),
+            var(u"device_specific_status_23"),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,      text::no_specific_error},
+        {6,  MISC_ERROR,   text::field_device_specific_error},
+        {8,  MISC_WARNING, text::update_in_progress},
+        {16, MODE_ERROR,   text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_set_transmitter_variable_zero{
+    .number = 52,
+    .operation = COMMAND,
+    .transactions = {
+        {0, {var(u"transmitter_variable_code")},
+            {var(u"response_code"), var(u"device_status"), var(u"transmitter_variable_code")}},
+    },
+    .codes = {
+        {0,  SUCCESS,          text::no_specific_error},
+        {2,  DATA_ENTRY_ERROR, text::invalid_selection},
+        {5,  MISC_ERROR,       text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,       text::field_device_specific_error},
+        {7,  MODE_ERROR,       text::in_write_protect_mode},
+        {9,  PROCESS_ERROR,    text::applied_process_too_high},
+        {10, PROCESS_ERROR,    text::applied_process_too_low},
+        {16, MODE_ERROR,       text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_write_transmitter_variable_units{
+    .number = 53,
+    .operation = WRITE,
+    .transactions = {
+        {0, {
+            var(u"transmitter_variable_code").info_index(),
+            member(u"transmitter_variables", index_variable(u"transmitter_variable_code"), u"DIGITAL_UNITS", {C, 1425, 74}),
+        }, {
+            var(u"response_code"),
+            var(u"device_status"),
+            var(u"transmitter_variable_code").info_index(),
+            member(u"transmitter_variables", index_variable(u"transmitter_variable_code"), u"DIGITAL_UNITS", {C, 1431, 74}),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,          text::no_specific_error},
+        {5,  MISC_ERROR,       text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,       text::field_device_specific_error},
+        {7,  MODE_ERROR,       text::in_write_protect_mode},
+        {11, DATA_ENTRY_ERROR, text::invalid_field_device_variable_code},
+        {12, DATA_ENTRY_ERROR, text::invalid_unit},
+        {16, MODE_ERROR,       text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_write_transmitter_variable_damping_value{
+    .number = 55,
+    .operation = WRITE,
+    .transactions = {
+        {0, {
+            var(u"transmitter_variable_code").info_index(),
+            member(u"transmitter_variables", index_variable(u"transmitter_variable_code"), u"DAMPING_VALUE", {C, 1496, 74}),
+        }, {
+            var(u"response_code"),
+            var(u"device_status"),
+            var(u"transmitter_variable_code").info_index(),
+            member(u"transmitter_variables", index_variable(u"transmitter_variable_code"), u"DAMPING_VALUE", {C, 1502, 74}),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,            text::no_specific_error},
+        {2,  DATA_ENTRY_ERROR,   text::invalid_selection},
+        {3,  DATA_ENTRY_ERROR,   text::value_was_too_high},
+        {4,  DATA_ENTRY_ERROR,   text::value_was_too_low},
+        {5,  MISC_ERROR,         text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,         text::field_device_specific_error},
+        {7,  MODE_ERROR,         text::in_write_protect_mode},
+        {8,  DATA_ENTRY_WARNING, text::set_to_nearest_possible_value},
+        {16, MODE_ERROR,         text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_write_number_of_response_preambles{
+    .number = 59,
+    .operation = WRITE,
+    .transactions = {
+        {0, {var(u"response_preambles")}, {var(u"response_code"), var(u"device_status"), var(u"response_preambles")}},
+    },
+    .codes = {
+        {0,  SUCCESS,          text::no_specific_error},
+        {3,  DATA_ENTRY_ERROR, text::value_was_too_high},
+        {4,  DATA_ENTRY_ERROR, text::value_was_too_low},
+        {5,  MISC_ERROR,       text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,       text::field_device_specific_error},
+        {7,  MODE_ERROR,       text::in_write_protect_mode},
+        {16, MODE_ERROR,       text::access_restricted},
+    },
+};
+
+inline constexpr Command CmdAttrs_read_device_variable_trim_guidelines{
+    .number = 81,
+    .operation = READ,
+    .transactions = {
+        {0, {var(u"device_variable_trim_code").info_index()}, {
+            var(u"response_code"),
+            var(u"device_status"),
+            var(u"device_variable_trim_code").info_index(),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"TRIM_POINT_SUPPORT",        {C, 2235, 62}),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"TRIM_POINT_UNITS",          {C, 2236, 62}),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"MINIMUM_LOWER_TRIM_POINT",  {C, 2237, 62}),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"MAXIMUM_LOWER_TRIM_POINT",  {C, 2238, 62}),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"MINIMUM_UPPER_TRIM_POINT",  {C, 2239, 62}),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"MAXIMUM_UPPER_TRIM_POINT",  {C, 2240, 62}),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"MINIMUM_TRIM_DIFFERENTIAL", {C, 2241, 62}),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,          text::no_specific_error},
+        {5,  DATA_ENTRY_ERROR, text::too_few_data_bytes_received},
+        {17, DATA_ENTRY_ERROR, text::invalid_field_device_variable_code},
+        {19, DATA_ENTRY_ERROR, text::device_variable_not_allowed},
+        {32, MODE_ERROR,       text::busy},
+    },
+};
+
+// Element 0 whatever device_variable_trim_code holds.
+inline constexpr Command CmdAttrs_read_device_variable_trim_point{
+    .number = 80,
+    .operation = READ,
+    .transactions = {
+        {0, {var(u"device_variable_trim_code").info_index()}, {
+            var(u"response_code"),
+            var(u"device_status"),
+            var(u"device_variable_trim_code").info_index(),
+            member(u"transmitter_variables", 0, u"TRIM_POINT_UNITS", {C, 2205, 38}),
+            member(u"transmitter_variables", 0, u"LOWER_TRIM_POINT", {C, 2206, 38}),
+            member(u"transmitter_variables", 0, u"UPPER_TRIM_POINT", {C, 2207, 38}),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,          text::no_specific_error},
+        {5,  DATA_ENTRY_ERROR, text::too_few_data_bytes_received},
+        {17, DATA_ENTRY_ERROR, text::invalid_field_device_variable_code},
+        {19, DATA_ENTRY_ERROR, text::device_variable_not_allowed},
+        {32, MODE_ERROR,       text::busy},
+    },
+};
+
+inline constexpr Command CmdAttrs_write_device_variable_trim_point{
+    .number = 82,
+    .operation = WRITE,
+    .transactions = {
+        {0, {
+            var(u"device_variable_trim_code").info_index(),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"TRIM_POINT_SUPPORT", {C, 2263, 62}).info(),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"TRIM_POINT_UNITS",   {C, 2264, 62}),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"DIGITAL_VALUE",      {C, 2265, 62}),
+        }, {
+            var(u"response_code"),
+            var(u"device_status"),
+            var(u"device_variable_trim_code").info_index(),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"TRIM_POINT_SUPPORT", {C, 2271, 62}).info(),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"TRIM_POINT_UNITS",   {C, 2272, 62}),
+            member(u"transmitter_variables", index_variable(u"device_variable_trim_code"), u"DIGITAL_VALUE",      {C, 2273, 62}),
+        }},
+    },
+    .codes = {
+        {0,  SUCCESS,            text::no_specific_error},
+        {2,  DATA_ENTRY_ERROR,   text::invalid_selection},
+        {3,  DATA_ENTRY_ERROR,   text::value_was_too_high},
+        {4,  DATA_ENTRY_ERROR,   text::value_was_too_low},
+        {5,  DATA_ENTRY_ERROR,   text::too_few_data_bytes_received},
+        {6,  MISC_ERROR,         text::field_device_specific_error},
+        {7,  MODE_ERROR,         text::in_write_protect_mode},
+        {9,  PROCESS_ERROR,      text::applied_process_too_high},
+        {10, PROCESS_ERROR,      text::applied_process_too_low},
+        {11, MISC_ERROR,         text::excess_correction_attempted},
+        {13, MISC_ERROR,         text::computational_error},
+        {14, DATA_ENTRY_WARNING, text::span_too_small},
+        {16, MODE_ERROR,         text::access_restricted},
+        {17, DATA_ENTRY_ERROR,   text::invalid_field_device_variable_code},
+        {18, DATA_ENTRY_ERROR,   text::invalid_unit},
+        {19, DATA_ENTRY_ERROR,   text::device_variable_not_allowed},
+        {32, MODE_ERROR,         text::busy},
+        {33, MODE_ERROR,         text::delayed_response_initiated},
+        {34, MODE_ERROR,         text::delayed_response_running},
+        {35, MODE_ERROR,         text::delayed_response_dead},
+        {36, MODE_ERROR,         text::delayed_response_conflict},
+    },
+};
+
+inline constexpr Command CmdAttrs_reset_device_variable_trim{
+    .number = 83,
+    .operation = COMMAND,
+    .transactions = {
+        {0, {var(u"device_variable_trim_code").info_index()},
+            {var(u"response_code"), var(u"device_status"), var(u"device_variable_trim_code").info_index()}},
+    },
+    .codes = {
+        {0,  SUCCESS,          text::no_specific_error},
+        {2,  DATA_ENTRY_ERROR, text::invalid_selection},
+        {5,  DATA_ENTRY_ERROR, text::too_few_data_bytes_received},
+        {7,  MODE_ERROR,       text::in_write_protect_mode},
+        {16, MODE_ERROR,       text::access_restricted},
+        {17, DATA_ENTRY_ERROR, text::invalid_field_device_variable_code},
+        {19, DATA_ENTRY_ERROR, text::device_variable_not_allowed},
+        {32, MODE_ERROR,       text::busy},
+        {33, MODE_ERROR,       text::delayed_response_initiated},
+        {34, MODE_ERROR,       text::delayed_response_running},
+        {35, MODE_ERROR,       text::delayed_response_dead},
+        {36, MODE_ERROR,       text::delayed_response_conflict},
+    },
+};
+
+// clang-format on
+
+}  // namespace zeb::cmd
