@@ -45,9 +45,12 @@ extern const MethodTexts MethodAttrs_Self_Test_Method;
 // through method_body<...>.
 void MethodBody_applied_rerange(Method& m);
 void MethodBody_loop_test(Method& m);
+void MethodBody_dac_trim(Method& m);
+void MethodBody_scaled_dac_trim(Method& m);
 void MethodBody_leave_fixed_current_mode(Method& m);
 void MethodBody_return_to_normal(Method& m);
 void MethodBody_warning_message(Method& m);
+void MethodBody_transmitter_dac_trim(Method& m);
 void MethodBody_trim_warning(Method& m);
 void MethodBody_enter_progarmming_mode_method(Method& m);
 void MethodBody_exit_progarmming_mode_method(Method& m);
