@@ -8,6 +8,7 @@
 
 #include "dd/methods/methods.h"
 #include "dd/methods/texts.h"
+#include "dd/methods/trim_steps.h"
 
 namespace zeb {
 
@@ -194,6 +195,13 @@ void trim_end_point(Method& m, const TrimLocals& l, long_array& ids, const Outpu
     } while (l.retry != 0);
 }
 
+// The user connects the reference meter.
+void connect_meter(Method& m, Chars& text)
+{
+    m.localize(text, connect_reference_meter);
+    m.acknowledge(text, no_ids);
+}
+
 // From the 4 mA prompt to the end, once the meter is connected.
 void trim_output(Method& m, const TrimLocals& l, long_array& ids, const OutputTrim& trim)
 {
@@ -271,15 +279,9 @@ void MethodBody_dac_trim(Method& m)
 
     slen1 = 60;
     slen2 = 60;
-    m.localize(disp_string1, loop_should_be_removed_warning);
-    m.acknowledge(disp_string1, no_ids);
-    m.add_abort_method(u"return_to_normal");
-    m.localize(disp_string1, connect_reference_meter);
-    m.acknowledge(disp_string1, no_ids);
-    m.set_device_status_action(0xFF, 0);
-    m.set_response_codes_action(0);
-    m.set_xmtr_device_status_action(0xFF, 0);
-    m.set_xmtr_response_codes_action(0);
+    warn_and_add_return_to_normal(m, disp_string1);
+    connect_meter(m, disp_string1);
+    set_up_status_handling(m);
     trim_output(m, l, var_ids, dac_trim);
 }
 
@@ -296,15 +298,9 @@ void MethodBody_transmitter_dac_trim(Method& m)
 
     slen1 = 60;
     slen2 = 60;
-    m.set_device_status_action(0xFF, 0);
-    m.set_response_codes_action(0);
-    m.set_xmtr_device_status_action(0xFF, 0);
-    m.set_xmtr_response_codes_action(0);
-    m.localize(disp_string1, loop_should_be_removed_warning);
-    m.acknowledge(disp_string1, no_ids);
-    m.add_abort_method(u"return_to_normal");
-    m.localize(disp_string1, connect_reference_meter);
-    m.acknowledge(disp_string1, no_ids);
+    set_up_status_handling(m);
+    warn_and_add_return_to_normal(m, disp_string1);
+    connect_meter(m, disp_string1);
     trim_output(m, l, var_id, transmitter_dac_trim);
 }
 
@@ -329,9 +325,7 @@ void MethodBody_scaled_dac_trim(Method& m)
     m.set_xmtr_response_codes_action(0);
     low = 4.0f;
     high = 20.0f;
-    m.localize(disp_string1, loop_should_be_removed_warning);
-    m.acknowledge(disp_string1, no_ids);
-    m.add_abort_method(u"return_to_normal");
+    warn_and_add_return_to_normal(m, disp_string1);
     do {
         m.localize(disp_string1, trim_will_be_scaled);
         m.localize(disp_string2, proceed_change);
@@ -349,8 +343,7 @@ void MethodBody_scaled_dac_trim(Method& m)
             } while (zero_span(low, high));
         }
     } while (retry != 0);
-    m.localize(disp_string1, connect_reference_meter);
-    m.acknowledge(disp_string1, no_ids);
+    connect_meter(m, disp_string1);
     fix_output(m, l, scaled_zero);
     m.remove_abort_method(u"return_to_normal");
     m.add_abort_method(u"leave_fixed_current_mode");
