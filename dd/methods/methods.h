@@ -41,7 +41,7 @@ extern const MethodTexts MethodAttrs_exit_method;
 extern const MethodTexts MethodAttrs_cmd_130;
 extern const MethodTexts MethodAttrs_Self_Test_Method;
 
-// The statements of each general method; the catalogue runs them in the frame
+// The statements of each method; the catalogue runs them in the frame
 // through method_body<...>.
 void MethodBody_applied_rerange(Method& m);
 void MethodBody_loop_test(Method& m);
@@ -51,6 +51,9 @@ void MethodBody_leave_fixed_current_mode(Method& m);
 void MethodBody_return_to_normal(Method& m);
 void MethodBody_warning_message(Method& m);
 void MethodBody_transmitter_dac_trim(Method& m);
+void MethodBody_device_variable_trim(Method& m);
+void MethodBody_device_variable_trim_reset(Method& m);
+void MethodBody_zero_trim(Method& m);
 void MethodBody_trim_warning(Method& m);
 void MethodBody_enter_progarmming_mode_method(Method& m);
 void MethodBody_exit_progarmming_mode_method(Method& m);
