@@ -85,15 +85,6 @@ const Trim dac_trim = {"dac_trim", "SelectFromList(" + q(english(equal_question)
 const Trim transmitter_dac_trim = {"transmitter_dac_trim",
                                    "SelectFromList(" + q(english(equal_question)) + ", &ARRAY|I4[7], \"Yes;No\")"};
 
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> out;
-    for (const auto& part : parts) {
-        out.insert(out.end(), part.begin(), part.end());
-    }
-    return out;
-}
-
 // The course from the 4 mA prompt up to the abort run (or the end of a run as an abort method).
 std::vector<std::string> from_4ma(const std::vector<std::string>& seen)
 {
@@ -102,16 +93,11 @@ std::vector<std::string> from_4ma(const std::vector<std::string>& seen)
     return {first, end};
 }
 
-// The abort method the run's abort handling ran, or "" when it ran none.
+// The one abort method the run's abort handling ran, or "" when it ran none.
 std::string abort_method_run(const std::vector<std::string>& log)
 {
-    const auto at = std::find(log.begin(), log.end(), abort_run);
-    if (at == log.end() || at + 1 == log.end() || !(at + 1)->starts_with("GetBuiltins")) {
-        return "";
-    }
-    const auto& line = *(at + 1);
-    const auto name = line.find(", \"") + 3;
-    return line.substr(name, line.size() - name - 2);
+    const auto names = abort_methods_run(log);
+    return names.empty() ? "" : names.size() == 1 ? names.front() : "more than one";
 }
 
 // The stand-in host's trim: every answer the main path needs, the abort method's command 40 included.
@@ -548,14 +534,6 @@ TEST(DacTrim, RunAsAnAbortMethodTheErrorExitsGoOn)
     }
 }
 
-// A diagnostic of the transmitter trim's DD source.
-std::string common_diagnostic(int line, int column, std::string_view text)
-{
-    char position[32];
-    std::snprintf(position, sizeof position, ":%4d,%3d: ", line, column);
-    return R"(C:\\Brenvistor_v4\\import\\Brenvistor_COMMON7_rev1.DDL)" + std::string(position) + std::string(text);
-}
-
 TEST(DacTrim, EveryUseResolvesTheLoopCurrentAnewAtItsOwnPosition)
 {
     const char* collections = "reference must evaluate to collections";
@@ -958,18 +936,9 @@ TEST(ScaledDacTrim, EachResolutionPostsItsOwnPosition)
 
 // --- failures of host operations ---
 
-void sweep_main_path(std::u16string_view method, Script script)
+void sweep_main_path(std::u16string_view method, const Script& script)
 {
-    const int operations = sweep_failures({
-        [&](Session& s) {
-            s.host.quietly([&] { EXPECT_EQ(s.init_all(), S_OK); });
-            hold_device_variable_0(s);
-            s.host.builtins().load(script);
-        },
-        [&](Session& s) { return s.execute(method); },
-        nullptr,
-    });
-    EXPECT_GT(operations, 150) << "the run reaches the abort method and its own command";
+    EXPECT_GT(sweep_method_run(method, script), 150) << "the run reaches the abort method and its own command";
 }
 
 TEST(DacTrim, AFailureAtEveryHostOperationOfAMainRunEndsItWithThatCode) { sweep_main_path(u"dac_trim", main_path()); }
