@@ -1,5 +1,6 @@
 #include "recipes/method.h"
 
+#include <cmath>
 #include <limits>
 
 #include "com/variant.h"
@@ -51,6 +52,17 @@ SHORT to_integer(Long value)
         throw_hresult(DISP_E_OVERFLOW);
     }
     return static_cast<SHORT>(value.value);
+}
+
+FLOAT to_single(DOUBLE value)
+{
+    // Half a unit in the last place above the largest float: from there on, the value
+    // would round to infinity.
+    const DOUBLE limit = static_cast<DOUBLE>(std::numeric_limits<FLOAT>::max()) + std::ldexp(1.0, 103);
+    if (std::isfinite(value) && std::fabs(value) >= limit) {
+        throw_hresult(DISP_E_OVERFLOW);
+    }
+    return static_cast<FLOAT>(value);
 }
 
 // --- texts the frame itself shows ---

@@ -38,6 +38,11 @@ struct Long {
 // The 16-bit integer a builtin takes; a value outside its range is an overflow.
 SHORT to_integer(Long value);
 
+// A double stored into a 32-bit float local, rounded to nearest; a finite value beyond
+// the float's range is an overflow, as in the DD method's own arithmetic. Not-a-number
+// and the infinities stay what they are.
+FLOAT to_single(DOUBLE value);
+
 // A character-array local: a host LocalString, sized when the body starts.
 class Chars {
 public:

@@ -1,6 +1,9 @@
 // The frame every method body runs in: the locals handed over before each prompt, the
 // abort check and the run of the abort methods, run-time errors of a body's own
 // arithmetic, and a failure at every host operation of a whole run.
+#include <cmath>
+#include <limits>
+
 #include "recipes/method.h"
 #include "server/dispatch.h"
 #include "tests/method_support.h"
@@ -274,6 +277,29 @@ TEST(MethodRuntime, LongArithmeticIsTheDdMethodsOwn)
     EXPECT_EQ((Long(7) % -2).value, 1);
     EXPECT_EQ((Long(-2147483647) - 1) % -1, Long(0));
     EXPECT_EQ(to_integer(-32768), -32768);
+}
+
+// The code a conversion fails with, or S_OK.
+HRESULT single_failure(DOUBLE value)
+{
+    try {
+        to_single(value);
+        return S_OK;
+    } catch (const hresult_error& e) {
+        return e.code();
+    }
+}
+
+TEST(MethodRuntime, ADoubleStoredIntoAFloatLocalOverflowsOnlyBeyondTheFloatsRange)
+{
+    const DOUBLE largest = std::numeric_limits<FLOAT>::max();
+    EXPECT_EQ(to_single(0.1), 0.1f);
+    EXPECT_EQ(to_single(-largest), -std::numeric_limits<FLOAT>::max());
+    EXPECT_EQ(to_single(largest + std::ldexp(1.0, 102)), std::numeric_limits<FLOAT>::max());  // rounds down
+    EXPECT_EQ(single_failure(largest + std::ldexp(1.0, 103)), DISP_E_OVERFLOW);               // rounds up: too large
+    EXPECT_EQ(single_failure(-1e39), DISP_E_OVERFLOW);
+    EXPECT_EQ(to_single(std::numeric_limits<DOUBLE>::infinity()), std::numeric_limits<FLOAT>::infinity());
+    EXPECT_TRUE(std::isnan(to_single(std::numeric_limits<DOUBLE>::quiet_NaN())));
 }
 
 TEST(MethodRuntime, AFailureAtEveryHostOperationOfALoopTestRunEndsItWithThatCode)

@@ -1,5 +1,7 @@
 #include "tests/method_support.h"
 
+#include <algorithm>
+
 namespace zeb::testing {
 
 MethodRun::MethodRun(Script script_, bool hold_arrays) : script(std::move(script_))
@@ -99,6 +101,50 @@ std::string diagnostic(int line, int column, std::string_view text)
     char position[32];
     std::snprintf(position, sizeof position, ":%4d,%3d: ", line, column);
     return R"(C:\\Brenvistor_v4\\import\\Brenvistor_CMN7_2_rev1.DDL)" + std::string(position) + std::string(text);
+}
+
+std::string common_diagnostic(int line, int column, std::string_view text)
+{
+    char position[32];
+    std::snprintf(position, sizeof position, ":%4d,%3d: ", line, column);
+    return R"(C:\\Brenvistor_v4\\import\\Brenvistor_COMMON7_rev1.DDL)" + std::string(position) + std::string(text);
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> out;
+    for (const auto& part : parts) {
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+std::vector<std::string> abort_methods_run(const std::vector<std::string>& log)
+{
+    std::vector<std::string> names;
+    for (auto line = std::find(log.begin(), log.end(), "get_AbortMethods()"); line != log.end(); ++line) {
+        if (line->starts_with("GetBuiltins")) {
+            const auto from = line->find(", \"") + 3;
+            names.push_back(line->substr(from, line->size() - from - 2));
+        }
+    }
+    return names;
+}
+
+int sweep_method_run(std::u16string_view method, const Script& script, const std::function<void(Session&)>& hold)
+{
+    return sweep_failures({
+        [&](Session& s) {
+            s.host.quietly([&] { EXPECT_EQ(s.init_all(), S_OK); });
+            hold_device_variable_0(s);
+            if (hold) {
+                hold(s);
+            }
+            s.host.builtins().load(script);
+        },
+        [&](Session& s) { return s.execute(method); },
+        nullptr,
+    });
 }
 
 Log& Log::start(std::initializer_list<LONG> text_sizes, std::string_view obj, std::string_view name)

@@ -2,6 +2,7 @@
 // a script of answers, and the log a method's statements make, written step by step.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <source_location>
 #include <string>
@@ -61,6 +62,8 @@ inline const std::string no_ids = "I2:0";
 
 // A reference diagnostic of the general methods' DD source.
 std::string diagnostic(int line, int column, std::string_view text);
+// A reference diagnostic of the common-practice DD source.
+std::string common_diagnostic(int line, int column, std::string_view text);
 
 // The log of a run, in the words of the method. Every builtin call is written without its
 // interface's name ("Acknowledge(...)"); checked() adds the abort check after it.
@@ -87,6 +90,18 @@ public:
 // The builtins a run called that show its course: the log without the frame's own calls
 // (hand-overs, abort checks, localizing, local strings).
 std::vector<std::string> course(const std::vector<std::string>& log);
+
+// Pieces of an expected course, one after the other.
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts);
+
+// The abort methods that a run's abort handling ran, in order, from its log or course.
+std::vector<std::string> abort_methods_run(const std::vector<std::string>& log);
+
+// Fails every host operation of a run of `method` in turn (sweep_failures), in a session
+// whose items are registered, whose arrays stand for device variable 0 and which `hold`
+// readies further; the script answers the run. Gives the number of operations.
+int sweep_method_run(std::u16string_view method, const Script& script,
+                     const std::function<void(Session&)>& hold = nullptr);
 
 // Compares two logs line by line and, where they differ, names the first line that does.
 ::testing::AssertionResult same_lines(const char* actual_text, const char* expected_text,

@@ -13,9 +13,15 @@ namespace zeb {
 // The statements of each method body; the dispatch runs them in the method frame.
 void MethodBody_applied_rerange(Method& m);
 void MethodBody_loop_test(Method& m);
+void MethodBody_dac_trim(Method& m);
+void MethodBody_scaled_dac_trim(Method& m);
 void MethodBody_leave_fixed_current_mode(Method& m);
 void MethodBody_return_to_normal(Method& m);
 void MethodBody_warning_message(Method& m);
+void MethodBody_transmitter_dac_trim(Method& m);
+void MethodBody_device_variable_trim(Method& m);
+void MethodBody_device_variable_trim_reset(Method& m);
+void MethodBody_zero_trim(Method& m);
 void MethodBody_trim_warning(Method& m);
 void MethodBody_enter_progarmming_mode_method(Method& m);
 void MethodBody_exit_progarmming_mode_method(Method& m);
