@@ -385,8 +385,6 @@ constexpr CollectionRow collection_rows[] = {
 #undef VARIABLE
 #undef COMMAND
 #undef METHOD
-#undef METHOD_ATTRS
-#undef UNWRITTEN
 #undef MENU
 #undef EDIT_DISPLAY
 #undef ARRAY
