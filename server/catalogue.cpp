@@ -10,18 +10,10 @@ namespace zeb::catalogue {
 namespace {
 
 // One line per item, its DD name written once: the row's name and its definition.
-#define VARIABLE(name)                            \
-    {                                             \
-        u"" #name, groups_of(dd::VarAttrs_##name) \
-    }
-#define COMMAND(name)                    \
-    {                                    \
-        u"" #name, &cmd::CmdAttrs_##name \
-    }
-#define METHOD(name)                                      \
-    {                                                     \
-        u"" #name, &MethodAttrs_##name, MethodBody_##name \
-    }
+// clang-format off
+#define VARIABLE(name) {u"" #name, groups_of(dd::VarAttrs_##name)}
+#define COMMAND(name) {u"" #name, &cmd::CmdAttrs_##name}
+#define METHOD(name) {u"" #name, &MethodAttrs_##name, MethodBody_##name}
 #define MENU(name) {u"" #name, &pres::MenuAttrs_##name}
 #define EDIT_DISPLAY(name) {u"" #name, &pres::EditDisplayAttrs_##name}
 #define ARRAY(name) {u"" #name, &pres::ArrayAttrs_##name}
@@ -29,18 +21,7 @@ namespace {
 #define REFRESH(name) {u"" #name, ItemKind::REFRESH, &pres::RefreshSpecifier_##name}
 #define UNIT(name) {u"" #name, ItemKind::UNIT, nullptr, &pres::UnitSpecifier_##name}
 #define WRITE_AS_ONE(name) {u"" #name, ItemKind::WRITE_AS_ONE, nullptr, nullptr, &pres::WriteAsOneSpecifier_##name}
-// A method whose body is not written yet.
-#define METHOD_ATTRS(name)             \
-    {                                  \
-        u"" #name, &MethodAttrs_##name \
-    }
-// An item whose definition is not written yet.
-#define UNWRITTEN(name) \
-    {                   \
-        u"" #name       \
-    }
 
-// clang-format off
 constexpr VariableRow variable_rows[] = {
     VARIABLE(device_profile_H7),
     VARIABLE(device_profile_codes),
