@@ -51,7 +51,8 @@ json code_name(const std::optional<LONG>& code, const char* const (&names)[N])
     if (!code) {
         return nullptr;
     }
-    return *code >= 0 && static_cast<std::size_t>(*code) < N ? json(names[*code]) : json(*code);
+    const bool named = *code >= 0 && static_cast<std::size_t>(*code) < N && names[*code] != nullptr;
+    return named ? json(names[*code]) : json(*code);
 }
 
 json reference_json(const ItemRef* ref) { return ref != nullptr ? json(to_utf8(ref->name)) : json(nullptr); }
@@ -129,7 +130,7 @@ json ReferenceList::to_json() const
 {
     json out = json::array();
     for (const ItemRef* entry : entries) {
-        out.push_back({{"name", to_utf8(entry->name)}, {"kind", entry->kind}});
+        out.push_back({{"name", to_utf8(entry->name)}, {"kind", kind_name(entry->kind)}});
     }
     return out;
 }
@@ -232,7 +233,8 @@ HRESULT STDMETHODCALLTYPE OutputClass::put_Kind(LONG k) noexcept
 }
 json OutputClass::to_json() const
 {
-    return {{"kind", optional_json(kind)}, {"flags", {optional_json(flags[0]), optional_json(flags[1])}}};
+    static const char* const kinds[] = {"DV", nullptr, "AO"};
+    return {{"kind", code_name(kind, kinds)}, {"flags", {optional_json(flags[0]), optional_json(flags[1])}}};
 }
 
 HRESULT STDMETHODCALLTYPE StatusClasses::get_OutputClasses(IOutputClassList** result) noexcept
@@ -450,7 +452,10 @@ HRESULT STDMETHODCALLTYPE VarType::putref_IndexValues(IIndexValueList** list) no
 json VarType::to_json() const
 {
     json out = json::object();
-    out["kind"] = optional_json(kind);
+    static const char* const kinds[] = {"FLOAT",        nullptr,          nullptr, "UNSIGNED_INTEGER",
+                                        "ENUMERATED",   "BIT_ENUMERATED", "INDEX", "ASCII",
+                                        "PACKED_ASCII", nullptr,          nullptr, "DATE"};
+    out["kind"] = code_name(kind, kinds);
     out["size"] = optional_json(size);
     out["scalingFactor"] = variant_json(scaling_factor);
     out["displayFormat"] = text_json(display_format);
@@ -1063,11 +1068,11 @@ HRESULT STDMETHODCALLTYPE Diagnostics::Report(BSTR* text) noexcept
 namespace {
 
 // Has the plug-in build a registered item, as the host does before others read it.
-void build_through_plugin(Host& host, AttrsObject& attrs)
+HRESULT build_through_plugin(Host& host, AttrsObject& attrs)
 {
     IDDDataModel* plugin = host.plugin();
     if (plugin == nullptr) {
-        return;
+        return S_OK;
     }
     auto kernel = host.kernel().ref<IKernel>();
     auto model = host.model().ref<IComponentModel>();
@@ -1076,23 +1081,19 @@ void build_through_plugin(Host& host, AttrsObject& attrs)
         using I = std::remove_pointer_t<decltype(typed)>;
         auto obj = com_ptr<I>::copy_from(typed);
         com_ptr<I> result;
-        (plugin->*method)(kernel.get(), model.get(), name.address(), obj.address(), result.put());
+        return (plugin->*method)(kernel.get(), model.get(), name.address(), obj.address(), result.put());
     };
     switch (attrs.kind()) {
         case ItemKind::VARIABLE:
-            compute(&IDDDataModel::ComputeVarAttrs, static_cast<IVarAttrs*>(attrs.dispatch()));
-            break;
+            return compute(&IDDDataModel::ComputeVarAttrs, static_cast<IVarAttrs*>(attrs.dispatch()));
         case ItemKind::ARRAY:
-            compute(&IDDDataModel::ComputeArrayAttrs, static_cast<IArrayAttrs*>(attrs.dispatch()));
-            break;
+            return compute(&IDDDataModel::ComputeArrayAttrs, static_cast<IArrayAttrs*>(attrs.dispatch()));
         case ItemKind::COLLECTION:
-            compute(&IDDDataModel::ComputeCollectionAttrs, static_cast<ICollectionAttrs*>(attrs.dispatch()));
-            break;
+            return compute(&IDDDataModel::ComputeCollectionAttrs, static_cast<ICollectionAttrs*>(attrs.dispatch()));
         case ItemKind::METHOD:
-            compute(&IDDDataModel::ComputeMethodAttrs, static_cast<IMethodAttrs*>(attrs.dispatch()));
-            break;
+            return compute(&IDDDataModel::ComputeMethodAttrs, static_cast<IMethodAttrs*>(attrs.dispatch()));
         default:
-            break;
+            return S_OK;
     }
 }
 
@@ -1118,7 +1119,11 @@ AttrsObject* Kernel::resolve(IItemRef* ref, ItemKind kind)
     AttrsObject* attrs = host().items().find(wanted->name, static_cast<LONG>(kind));
     if (attrs != nullptr && !attrs->built) {
         attrs->built = true;
-        host().quietly([&] { build_through_plugin(host(), *attrs); });
+        HRESULT built = S_OK;
+        host().quietly([&] { built = build_through_plugin(host(), *attrs); });
+        if (FAILED(built)) {
+            failed_builds.push_back({attrs->name(), kind, built});
+        }
     }
     return attrs;
 }
@@ -1334,7 +1339,8 @@ ULONG STDMETHODCALLTYPE Enumerator::Release() noexcept
 
 HRESULT STDMETHODCALLTYPE Enumerator::Skip(ULONG count) noexcept
 {
-    return op("IEnumVARIANT.Skip", {number_arg(count)}, [&] { m_next = std::min(m_items.size(), m_next + count); });
+    return op("IEnumVARIANT.Skip", {number_arg(count)},
+              [&] { m_next = std::min<std::size_t>(m_items.size(), m_next + count); });
 }
 
 HRESULT STDMETHODCALLTYPE Enumerator::Reset() noexcept
