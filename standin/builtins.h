@@ -53,35 +53,17 @@ struct Script {
 };
 
 // The builtins by the names that the call log and an answers file's aborts give them.
-inline constexpr std::array<std::string_view, 29> builtin_names = {"get_Aborted",
-                                                                   "get_AbortMethods",
-                                                                   "SetDeviceStatusAction",
-                                                                   "SetResponseCodesAction",
-                                                                   "SetXmtrDeviceStatusAction",
-                                                                   "SetXmtrResponseCodesAction",
-                                                                   "Acknowledge",
-                                                                   "AddAbortMethod",
-                                                                   "AssignFloat",
-                                                                   "Delay",
-                                                                   "DisplayResponseStatus",
-                                                                   "GetFloatValue",
-                                                                   "GetDevVarValue",
-                                                                   "GetLocalVarValue",
-                                                                   "GetMoreStatus",
-                                                                   "AssignInt",
-                                                                   "GetIntValue",
-                                                                   "GetIntVarValue",
-                                                                   "ProcessAbort",
-                                                                   "PutMessage",
-                                                                   "RemoveAbortMethod",
-                                                                   "GetLong",
-                                                                   "SelectFromList",
-                                                                   "Send",
-                                                                   "SendCommand",
-                                                                   "SendCommandTrans",
-                                                                   "VarId",
-                                                                   "GetLocalizedText",
-                                                                   "putref_Locals"};
+// clang-format off
+inline constexpr auto builtin_names = std::to_array<std::string_view>({
+    "get_Aborted", "get_AbortMethods", "SetDeviceStatusAction", "SetResponseCodesAction",
+    "SetXmtrDeviceStatusAction", "SetXmtrResponseCodesAction", "Acknowledge", "AddAbortMethod",
+    "AssignFloat", "Delay", "DisplayResponseStatus", "GetFloatValue",
+    "GetDevVarValue", "GetLocalVarValue", "GetMoreStatus", "AssignInt",
+    "GetIntValue", "GetIntVarValue", "ProcessAbort", "PutMessage",
+    "RemoveAbortMethod", "GetLong", "SelectFromList", "Send",
+    "SendCommand", "SendCommandTrans", "VarId", "GetLocalizedText",
+    "putref_Locals"});
+// clang-format on
 bool is_builtin_name(std::string_view name);
 
 // An answers file that cannot be run: every mistake found, one a line, each with the
