@@ -4,6 +4,7 @@ enable_language(RC)
 
 find_program(ZEB_WIDL NAMES ${ZEB_MINGW_TRIPLET}-widl widl REQUIRED)
 find_program(ZEB_OBJDUMP NAMES ${ZEB_MINGW_TRIPLET}-objdump objdump REQUIRED)
+find_program(ZEB_OBJCOPY NAMES ${ZEB_MINGW_TRIPLET}-objcopy objcopy REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # No dependency on the mingw runtime DLLs: libgcc, libstdc++ and the thread library are linked in.
@@ -75,3 +76,15 @@ if(ZEB_BUILD_TESTS)
     add_subdirectory(${ZEB_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
   endif()
 endif()
+
+# A module ships without its debug information: it goes to NAME.dll.debug beside the
+# module, which names it (a debug link) for a debugger to find.
+function(zeb_split_debug_info target)
+  add_custom_command(
+    TARGET ${target} POST_BUILD
+    COMMAND ${ZEB_OBJCOPY} --only-keep-debug $<TARGET_FILE_NAME:${target}> $<TARGET_FILE_NAME:${target}>.debug
+    COMMAND ${ZEB_OBJCOPY} --strip-all $<TARGET_FILE_NAME:${target}>
+    COMMAND ${ZEB_OBJCOPY} --add-gnu-debuglink=$<TARGET_FILE_NAME:${target}>.debug $<TARGET_FILE_NAME:${target}>
+    WORKING_DIRECTORY $<TARGET_FILE_DIR:${target}>
+    VERBATIM)
+endfunction()

@@ -1,7 +1,9 @@
 #include "standin/builtins.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace zeb::standin {
 
@@ -152,51 +154,6 @@ HRESULT STDMETHODCALLTYPE LocalString::get_Char(LONG index, BYTE* result) noexce
 
 std::string LocalString::describe() const { return "LocalString[" + std::to_string(size) + "]"; }
 
-// --- the script ---
-
-namespace {
-
-// Byte lists are read as numbers: the JSON library takes a vector of bytes for binary data.
-std::vector<BYTE> bytes_of(const nlohmann::json& list)
-{
-    std::vector<BYTE> out;
-    for (const auto& value : list) {
-        out.push_back(value.get<BYTE>());
-    }
-    return out;
-}
-
-}  // namespace
-
-Script script_from_json(const nlohmann::json& answers)
-{
-    const auto part = [&](const char* key, nlohmann::json missing) { return answers.value(key, missing); };
-    Script script;
-    script.choices = part("choices", nlohmann::json::array()).get<std::vector<LONG>>();
-    script.entries = part("entries", nlohmann::json::array()).get<std::vector<FLOAT>>();
-    const auto response_codes = part("responseCodes", nlohmann::json::object());
-    for (const auto& [command, codes] : response_codes.items()) {
-        script.response_codes[std::stol(command)] = bytes_of(codes);
-    }
-    script.more_status = bytes_of(part("moreStatus", nlohmann::json::array()));
-    for (const auto& abort : part("aborts", nlohmann::json::array())) {
-        script.aborts.push_back({abort.at("builtin").get<std::string>(), abort.value("nth", 1)});
-    }
-    script.aborted = answers.value("aborted", false);
-    for (const auto& name : part("abortMethods", nlohmann::json::array())) {
-        script.abort_methods.push_back(to_utf16(name.get<std::string>()));
-    }
-    const auto values = part("values", nlohmann::json::object());
-    for (const auto& [name, value] : values.items()) {
-        script.values[to_utf16(name)] = value.get<DOUBLE>();
-    }
-    const auto ids = part("ids", nlohmann::json::object());
-    for (const auto& [name, id] : ids.items()) {
-        script.ids[to_utf16(name)] = id.get<SHORT>();
-    }
-    return script;
-}
-
 // --- the abort-method list ---
 
 HRESULT STDMETHODCALLTYPE AbortMethodList::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result,
@@ -259,6 +216,30 @@ T MethodBuiltins::next_answer(std::vector<T>& answers, const std::string& what)
     T answer = answers.front();
     answers.erase(answers.begin());
     return answer;
+}
+
+DOUBLE MethodBuiltins::current_value(const char* builtin, BSTR name)
+{
+    const auto it = values.find(text_of(name));
+    if (it == values.end()) {
+        unanswered.push_back(std::string(builtin) + "(" + text_arg(name) + ")");
+        throw_hresult(E_UNEXPECTED);
+    }
+    return it->second;
+}
+
+// A value read as a 16-bit integer: one that is no such number fails the call rather than
+// reach the method wrapped or cut.
+SHORT MethodBuiltins::current_int(const char* builtin, BSTR name)
+{
+    const DOUBLE value = current_value(builtin, name);
+    if (value != std::trunc(value) || value < std::numeric_limits<SHORT>::min() ||
+        value > std::numeric_limits<SHORT>::max()) {
+        unanswered.push_back(std::string(builtin) + "(" + text_arg(name) + "): " + real(value) +
+                             " is no 16-bit whole number");
+        throw_hresult(DISP_E_OVERFLOW);
+    }
+    return static_cast<SHORT>(value);
 }
 
 // The host reads the latest locals while it prompts, as a real host fills placeholders.
@@ -349,7 +330,7 @@ HRESULT STDMETHODCALLTYPE MethodBuiltins::DisplayResponseStatus(LONG command, SH
 
 HRESULT STDMETHODCALLTYPE MethodBuiltins::GetFloatValue(BSTR name, DOUBLE* result) noexcept
 {
-    return builtin("GetFloatValue", {text_arg(name)}, [&] { give(result, values[text_of(name)]); });
+    return builtin("GetFloatValue", {text_arg(name)}, [&] { give(result, current_value("GetFloatValue", name)); });
 }
 
 HRESULT STDMETHODCALLTYPE MethodBuiltins::GetDevVarValue(BSTR prompt, VARIANT* ids, BSTR name, LONG* result) noexcept
@@ -394,13 +375,12 @@ HRESULT STDMETHODCALLTYPE MethodBuiltins::AssignInt(BSTR name, SHORT value, VARI
 
 HRESULT STDMETHODCALLTYPE MethodBuiltins::GetIntValue(BSTR name, SHORT* result) noexcept
 {
-    return builtin("GetIntValue", {text_arg(name)}, [&] { give(result, static_cast<SHORT>(values[text_of(name)])); });
+    return builtin("GetIntValue", {text_arg(name)}, [&] { give(result, current_int("GetIntValue", name)); });
 }
 
 HRESULT STDMETHODCALLTYPE MethodBuiltins::GetIntVarValue(BSTR name, SHORT* result) noexcept
 {
-    return builtin("GetIntVarValue", {text_arg(name)},
-                   [&] { give(result, static_cast<SHORT>(values[text_of(name)])); });
+    return builtin("GetIntVarValue", {text_arg(name)}, [&] { give(result, current_int("GetIntVarValue", name)); });
 }
 
 HRESULT STDMETHODCALLTYPE MethodBuiltins::ProcessAbort() noexcept
@@ -459,6 +439,7 @@ HRESULT STDMETHODCALLTYPE MethodBuiltins::SendCommandTrans(LONG command, LONG tr
 HRESULT STDMETHODCALLTYPE MethodBuiltins::VarId(BSTR name, SHORT* result) noexcept
 {
     return builtin("VarId", {text_arg(name)}, [&] {
+        // Ids only mark which variables a prompt shows: a name the script gives none gets 0.
         const auto it = m_script.ids.find(text_of(name));
         give(result, it != m_script.ids.end() ? it->second : SHORT{0});
     });

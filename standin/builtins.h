@@ -3,8 +3,11 @@
 // device answers and when the run is aborted; it then reads the log of builtin calls.
 #pragma once
 
+#include <array>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -35,7 +38,8 @@ struct Abort {
 
 // The answers of one run, used in order. A builtin that needs an answer the script does
 // not hold fails with E_UNEXPECTED and is noted in MethodBuiltins::unanswered, so that a
-// method that would wait or repeat for ever ends instead.
+// method that would wait or repeat for ever ends instead. A value read as a 16-bit
+// integer that is no such number fails with DISP_E_OVERFLOW, noted there too.
 struct Script {
     std::vector<LONG> choices = {};                         // SelectFromList
     std::vector<FLOAT> entries = {};                        // GetDevVarValue, GetLocalVarValue
@@ -48,11 +52,40 @@ struct Script {
     std::map<std::u16string, SHORT> ids = {};        // VarId; any other name gets 0
 };
 
+// The builtins by the names that the call log and an answers file's aborts give them.
+// clang-format off
+inline constexpr auto builtin_names = std::to_array<std::string_view>({
+    "get_Aborted", "get_AbortMethods", "SetDeviceStatusAction", "SetResponseCodesAction",
+    "SetXmtrDeviceStatusAction", "SetXmtrResponseCodesAction", "Acknowledge", "AddAbortMethod",
+    "AssignFloat", "Delay", "DisplayResponseStatus", "GetFloatValue",
+    "GetDevVarValue", "GetLocalVarValue", "GetMoreStatus", "AssignInt",
+    "GetIntValue", "GetIntVarValue", "ProcessAbort", "PutMessage",
+    "RemoveAbortMethod", "GetLong", "SelectFromList", "Send",
+    "SendCommand", "SendCommandTrans", "VarId", "GetLocalizedText",
+    "putref_Locals"});
+// clang-format on
+bool is_builtin_name(std::string_view name);
+
+// An answers file that cannot be run: every mistake found, one a line, each with the
+// key path (and in a file, the file's name) where it was found.
+class answers_error : public std::runtime_error {
+public:
+    explicit answers_error(std::vector<std::string> mistakes);
+    std::vector<std::string> mistakes;
+};
+
+// How deep an answers file may nest: the format needs three levels.
+inline constexpr std::size_t max_answers_depth = 32;
+
 // The answers file of the demo host: {"choices": [0], "entries": [12.5],
 // "responseCodes": {"40": [3, 0]}, "moreStatus": [32, 0], "aborts": [{"builtin":
 // "Acknowledge", "nth": 1}], "aborted": false, "abortMethods": ["exit_method"],
 // "values": {"p00": 1021}, "ids": {"loop_current_var0": 7}}; every key may be left out.
+// It is checked as a whole: unknown keys and builtins, wrong types, numbers that are not
+// whole where they must be or that do not fit the type they answer, nth below 1.
 Script script_from_json(const nlohmann::json& answers);
+// The same, from a file; its mistakes name the file, and malformed JSON its line and column.
+Script read_answers_file(const std::string& path);
 
 // The run's abort-method list as the host hands it out: a collection of method
 // references, walked with the standard enumeration.
@@ -126,6 +159,10 @@ private:
     template <class T>
     T next_answer(std::vector<T>& answers, const std::string& what);
     void show(const char* builtin, BSTR text);
+    // A variable's current value (from the script or assigned by the run); a name without
+    // one fails the call and is noted in `unanswered`.
+    DOUBLE current_value(const char* builtin, BSTR name);
+    SHORT current_int(const char* builtin, BSTR name);
 
     Script m_script;
     std::map<std::string, int> m_calls;

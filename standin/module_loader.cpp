@@ -1,6 +1,7 @@
 #include "standin/module_loader.h"
 
 #include <stdexcept>
+#include <string>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -31,7 +32,15 @@ PluginModule::PluginModule(const std::string& path)
     m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 #endif
     if (m_handle == nullptr) {
-        throw std::runtime_error("cannot load the plug-in module " + path);
+#if defined(_WIN32)
+        throw std::runtime_error("cannot load the plug-in module " + path + " (error " +
+                                 std::to_string(GetLastError()) + ")");
+#else
+        // The loader's own words name what is missing: the file, or a library it needs.
+        const char* why = dlerror();
+        throw std::runtime_error("cannot load the plug-in module " + path +
+                                 (why != nullptr ? ": " + std::string(why) : ""));
+#endif
     }
     m_get_class_object = reinterpret_cast<decltype(m_get_class_object)>(symbol(m_handle, "DllGetClassObject"));
     m_can_unload_now = reinterpret_cast<decltype(m_can_unload_now)>(symbol(m_handle, "DllCanUnloadNow"));

@@ -1,5 +1,7 @@
 #include "standin/objects.h"
 
+#include "host/kinds.h"
+
 #include <algorithm>
 
 #include "standin/builtins.h"
@@ -51,7 +53,8 @@ json code_name(const std::optional<LONG>& code, const char* const (&names)[N])
     if (!code) {
         return nullptr;
     }
-    return *code >= 0 && static_cast<std::size_t>(*code) < N ? json(names[*code]) : json(*code);
+    const bool named = *code >= 0 && static_cast<std::size_t>(*code) < N && names[*code] != nullptr;
+    return named ? json(names[*code]) : json(*code);
 }
 
 json reference_json(const ItemRef* ref) { return ref != nullptr ? json(to_utf8(ref->name)) : json(nullptr); }
@@ -129,7 +132,7 @@ json ReferenceList::to_json() const
 {
     json out = json::array();
     for (const ItemRef* entry : entries) {
-        out.push_back({{"name", to_utf8(entry->name)}, {"kind", entry->kind}});
+        out.push_back({{"name", to_utf8(entry->name)}, {"kind", kind_name(entry->kind)}});
     }
     return out;
 }
@@ -232,7 +235,8 @@ HRESULT STDMETHODCALLTYPE OutputClass::put_Kind(LONG k) noexcept
 }
 json OutputClass::to_json() const
 {
-    return {{"kind", optional_json(kind)}, {"flags", {optional_json(flags[0]), optional_json(flags[1])}}};
+    static const char* const kinds[] = {"DV", nullptr, "AO"};
+    return {{"kind", code_name(kind, kinds)}, {"flags", {optional_json(flags[0]), optional_json(flags[1])}}};
 }
 
 HRESULT STDMETHODCALLTYPE StatusClasses::get_OutputClasses(IOutputClassList** result) noexcept
@@ -450,7 +454,10 @@ HRESULT STDMETHODCALLTYPE VarType::putref_IndexValues(IIndexValueList** list) no
 json VarType::to_json() const
 {
     json out = json::object();
-    out["kind"] = optional_json(kind);
+    static const char* const kinds[] = {"FLOAT",        nullptr,          nullptr, "UNSIGNED_INTEGER",
+                                        "ENUMERATED",   "BIT_ENUMERATED", "INDEX", "ASCII",
+                                        "PACKED_ASCII", nullptr,          nullptr, "DATE"};
+    out["kind"] = code_name(kind, kinds);
     out["size"] = optional_json(size);
     out["scalingFactor"] = variant_json(scaling_factor);
     out["displayFormat"] = text_json(display_format);
@@ -1068,37 +1075,25 @@ HRESULT STDMETHODCALLTYPE Diagnostics::Report(BSTR* text) noexcept
 namespace {
 
 // Has the plug-in build a registered item, as the host does before others read it.
-void build_through_plugin(Host& host, AttrsObject& attrs)
+HRESULT build_through_plugin(Host& host, AttrsObject& attrs)
 {
     IDDDataModel* plugin = host.plugin();
     if (plugin == nullptr) {
-        return;
+        return S_OK;
     }
     auto kernel = host.kernel().ref<IKernel>();
     auto model = host.model().ref<IComponentModel>();
     bstr name(attrs.name());
-    auto compute = [&](auto method, auto* typed) {
-        using I = std::remove_pointer_t<decltype(typed)>;
-        auto obj = com_ptr<I>::copy_from(typed);
-        com_ptr<I> result;
-        (plugin->*method)(kernel.get(), model.get(), name.address(), obj.address(), result.put());
-    };
-    switch (attrs.kind()) {
-        case ItemKind::VARIABLE:
-            compute(&IDDDataModel::ComputeVarAttrs, static_cast<IVarAttrs*>(attrs.dispatch()));
-            break;
-        case ItemKind::ARRAY:
-            compute(&IDDDataModel::ComputeArrayAttrs, static_cast<IArrayAttrs*>(attrs.dispatch()));
-            break;
-        case ItemKind::COLLECTION:
-            compute(&IDDDataModel::ComputeCollectionAttrs, static_cast<ICollectionAttrs*>(attrs.dispatch()));
-            break;
-        case ItemKind::METHOD:
-            compute(&IDDDataModel::ComputeMethodAttrs, static_cast<IMethodAttrs*>(attrs.dispatch()));
-            break;
-        default:
-            break;
-    }
+    return visit_kind(
+        attrs.kind(),
+        [&](auto kind) {
+            using I = typename decltype(kind)::Interface;
+            auto obj = com_ptr<I>::copy_from(static_cast<I*>(attrs.dispatch()));
+            com_ptr<I> result;
+            return (plugin->*decltype(kind)::compute)(kernel.get(), model.get(), name.address(), obj.address(),
+                                                      result.put());
+        },
+        [] { return E_INVALIDARG; });
 }
 
 LONG index_of(const VARIANT* index)
@@ -1127,7 +1122,11 @@ AttrsObject* Kernel::built(AttrsObject* attrs)
 {
     if (attrs != nullptr && !attrs->built) {
         attrs->built = true;
-        host().quietly([&] { build_through_plugin(host(), *attrs); });
+        HRESULT built = S_OK;
+        host().quietly([&] { built = build_through_plugin(host(), *attrs); });
+        if (FAILED(built)) {
+            failed_builds.push_back({attrs->name(), attrs->kind(), built});
+        }
     }
     return attrs;
 }
@@ -1346,7 +1345,8 @@ ULONG STDMETHODCALLTYPE Enumerator::Release() noexcept
 
 HRESULT STDMETHODCALLTYPE Enumerator::Skip(ULONG count) noexcept
 {
-    return op("IEnumVARIANT.Skip", {number_arg(count)}, [&] { m_next = std::min(m_items.size(), m_next + count); });
+    return op("IEnumVARIANT.Skip", {number_arg(count)},
+              [&] { m_next = std::min<std::size_t>(m_items.size(), m_next + count); });
 }
 
 HRESULT STDMETHODCALLTYPE Enumerator::Reset() noexcept

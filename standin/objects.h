@@ -679,6 +679,15 @@ public:
     // The same for a registered item found otherwise (an array element's collection).
     AttrsObject* built(AttrsObject* attrs);
 
+    // The builds of referenced items that failed: the request goes on with the item as it
+    // is, and the demo host shows which item and which code.
+    struct FailedBuild {
+        std::u16string name;
+        ItemKind kind;
+        HRESULT result;
+    };
+    std::vector<FailedBuild> failed_builds;
+
 private:
     HRESULT get_attrs(const char* name, IItemRef** ref, ItemKind kind, IDispatch** result) noexcept;
 };

@@ -6,10 +6,54 @@
 
 namespace zeb::standin {
 
+namespace {
+
+#define ZEB_CODE(code) \
+    {                  \
+        code, #code    \
+    }
+const std::pair<HRESULT, const char*> known_codes[] = {
+    ZEB_CODE(S_OK),
+    ZEB_CODE(S_FALSE),
+    ZEB_CODE(E_NOTIMPL),
+    ZEB_CODE(E_NOINTERFACE),
+    ZEB_CODE(E_POINTER),
+    ZEB_CODE(E_ABORT),
+    ZEB_CODE(E_FAIL),
+    ZEB_CODE(E_UNEXPECTED),
+    ZEB_CODE(E_ACCESSDENIED),
+    ZEB_CODE(E_OUTOFMEMORY),
+    ZEB_CODE(E_INVALIDARG),
+    ZEB_CODE(CLASS_E_NOAGGREGATION),
+    ZEB_CODE(CLASS_E_CLASSNOTAVAILABLE),
+    ZEB_CODE(REGDB_E_CLASSNOTREG),
+    ZEB_CODE(DISP_E_UNKNOWNINTERFACE),
+    ZEB_CODE(DISP_E_MEMBERNOTFOUND),
+    ZEB_CODE(DISP_E_PARAMNOTFOUND),
+    ZEB_CODE(DISP_E_TYPEMISMATCH),
+    ZEB_CODE(DISP_E_UNKNOWNNAME),
+    ZEB_CODE(DISP_E_BADVARTYPE),
+    ZEB_CODE(DISP_E_EXCEPTION),
+    ZEB_CODE(DISP_E_OVERFLOW),
+    ZEB_CODE(DISP_E_BADINDEX),
+    ZEB_CODE(DISP_E_ARRAYISLOCKED),
+    ZEB_CODE(DISP_E_BADPARAMCOUNT),
+    ZEB_CODE(DISP_E_DIVBYZERO),
+    ZEB_CODE(SELFREG_E_CLASS),
+};
+#undef ZEB_CODE
+
+}  // namespace
+
 std::string hresult_text(HRESULT hr)
 {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(hr));
+    for (const auto& [code, name] : known_codes) {
+        if (code == hr) {
+            return std::string(name) + " (" + text + ")";
+        }
+    }
     return text;
 }
 
@@ -88,6 +132,17 @@ json Session::dump_all()
         items.push_back(dump_item(*item, result));
     }
     return {{"items", items}, {"diagnostics", diagnostics()}};
+}
+
+json Session::failed_builds() const
+{
+    json out = json::array();
+    for (const auto& failed : host.kernel().failed_builds) {
+        out.push_back({{"item", to_utf8(failed.name)},
+                       {"kind", kind_name(static_cast<LONG>(failed.kind))},
+                       {"result", hresult_text(failed.result)}});
+    }
+    return out;
 }
 
 json Session::diagnostics() const

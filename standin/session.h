@@ -34,11 +34,16 @@ public:
     json dump_all();
     // The diagnostics the host received, in order.
     json diagnostics() const;
+    // The builds of referenced items that the Kernel had the plug-in make and that failed:
+    // which item, and the code.
+    json failed_builds() const;
     // Runs a method as the host does, with the method's own model item as Obj; a name
     // that no registered method has runs with no Obj.
     HRESULT execute(std::u16string_view name, bool in_abort = false);
 };
 
+// A result as the demo host shows it: "E_NOTIMPL (0x80004001)", or the bare hex value of
+// a code it has no name for.
 std::string hresult_text(HRESULT hr);
 
 }  // namespace zeb::standin

@@ -1,9 +1,10 @@
 // The demo host: loads the plug-in module as a host does, prints its identity answers,
 // registers every item and prints what the plug-in builds for one item or for all.
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -87,16 +88,8 @@ json identity(IKernelInformation& info)
 }
 
 // One method run with the answers of a script: the builtin calls as the host saw them.
-json run_method(Session& session, const std::string& name, const std::string& answers_path, bool in_abort)
+json run_method(Session& session, const std::string& name, Script script, bool in_abort)
 {
-    Script script;
-    if (!answers_path.empty()) {
-        std::ifstream file(answers_path);
-        if (!file) {
-            throw std::runtime_error("cannot read " + answers_path);
-        }
-        script = script_from_json(nlohmann::json::parse(file));
-    }
     MethodBuiltins& builtins = session.host.builtins();
     builtins.load(std::move(script));
     session.host.clear_log();
@@ -113,8 +106,36 @@ json run_method(Session& session, const std::string& name, const std::string& an
             {"result", hresult_text(result)},
             {"log", method_log(session.host)},
             {"diagnostics", diagnostics},
+            {"failedBuilds", session.failed_builds()},
             {"values", values},
             {"unanswered", builtins.unanswered}};
+}
+
+// The module a host installed beside the demo host, as `cmake --install` lays them out
+// (the build tree keeps a link to the module beside it too).
+std::string module_beside_program(const char* argv0)
+{
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        program = std::filesystem::absolute(argv0, ec);
+    }
+    return (program.parent_path() / ZEB_MODULE_FILE_NAME).string();
+}
+
+// The registered item `name` must name, of the kind `wanted` (any kind if none), or why not.
+std::string unknown_item(Session& session, const std::string& name, std::optional<ItemKind> wanted)
+{
+    AttrsObject* item = session.find(to_utf16(name));
+    if (item == nullptr) {
+        return "no item is named \"" + name + "\" (zebhost items lists them)";
+    }
+    if (wanted && item->kind() != *wanted &&
+        session.host.items().find(to_utf16(name), static_cast<LONG>(*wanted)) == nullptr) {
+        return "\"" + name + "\" is a " + kind_name(static_cast<LONG>(item->kind())) + ", not a " +
+               kind_name(static_cast<LONG>(*wanted));
+    }
+    return {};
 }
 
 void print(const json& value, bool as_json)
@@ -131,8 +152,9 @@ void print(const json& value, bool as_json)
 int main(int argc, char** argv)
 {
     CLI::App app{"Demo host: loads the ZEBQRN plug-in and shows what it answers and builds"};
-    std::string module_path = ZEB_PLUGIN_MODULE;
-    app.add_option("--module", module_path, "the plug-in module to load")->capture_default_str();
+    std::string module_path = module_beside_program(argv[0]);
+    app.add_option("--module", module_path, "the plug-in module to load (default: the one beside zebhost)")
+        ->capture_default_str();
     bool as_json = false;
     app.add_flag("--json", as_json, "print JSON instead of text");
     app.require_subcommand(1);
@@ -155,7 +177,14 @@ int main(int argc, char** argv)
     items->add_flag("--json", as_json, "print JSON instead of text");
     CLI11_PARSE(app, argc, argv);
 
+    // Exit codes: 0 done, 1 a mistake in what was asked (or a module that does not load),
+    // 2 the plug-in's request failed.
     try {
+        // The answers are checked before anything runs.
+        Script script;
+        if (*run && !answers_path.empty()) {
+            script = read_answers_file(answers_path);
+        }
         PluginModule module(module_path);
         if (*info) {
             print(identity(*module.create<IKernelInformation>(clsid::KernelInformation).get()), as_json);
@@ -191,30 +220,39 @@ int main(int argc, char** argv)
             }
             return 0;
         }
+        if (*run || *show) {
+            if (const auto why = unknown_item(session, name, *run ? std::optional(ItemKind::METHOD) : std::nullopt);
+                !why.empty()) {
+                std::cerr << "zebhost: " << why << "\n";
+                return 1;
+            }
+        }
         if (*run) {
-            const json out = run_method(session, name, answers_path, in_abort);
+            const json out = run_method(session, name, std::move(script), in_abort);
             print(out, as_json);
             return out["result"] == hresult_text(S_OK) ? 0 : 2;
         }
         if (*show) {
             AttrsObject* item = session.find(to_utf16(name));
-            if (item == nullptr) {
-                std::cerr << "no item is named " << name << "\n";
-                return 1;
-            }
             const HRESULT result = session.compute(*item);
             json out = session.dump_item(*item, result);
             out["diagnostics"] = session.diagnostics();
+            out["failedBuilds"] = session.failed_builds();
             print(out, as_json);
             return FAILED(result) ? 2 : 0;
         }
-        print(session.dump_all(), as_json);
+        json out = session.dump_all();
+        out["failedBuilds"] = session.failed_builds();
+        print(out, as_json);
         return 0;
-    } catch (const std::exception& e) {
+    } catch (const answers_error& e) {
         std::cerr << e.what() << "\n";
         return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "zebhost: " << e.what() << "\n";
+        return 1;
     } catch (const hresult_error& e) {
-        std::cerr << "failed: " << hresult_text(e.code()) << "\n";
+        std::cerr << "zebhost: failed: " << hresult_text(e.code()) << "\n";
         return 1;
     }
 }

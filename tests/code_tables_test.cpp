@@ -202,7 +202,10 @@ std::string languages_of(const std::u16string& text)
 {
     std::string parts;
     for (const char* tag : {"fr", "de", "kt"}) {
-        if (text.find(u"|" + to_utf16(tag) + u"|") != std::u16string::npos) {
+        // Appended, not concatenated: GCC 12 at -O3 reports a false -Wrestrict on the latter.
+        std::u16string marker = u"|";
+        marker.append(to_utf16(tag)).append(u"|");
+        if (text.find(marker) != std::u16string::npos) {
             parts += parts.empty() ? tag : std::string(" ") + tag;
         }
     }

@@ -726,7 +726,7 @@ TEST(DeviceVariableTrimReset, RunAsAnAbortMethodTheFailedCommandsGoOn)
 TEST(DeviceVariableTrimReset, EachReferencePostsItsOwnPositionAndAMissingElementNone)
 {
     {
-        MethodRun run({.choices = {1}, .entries = {0}, .response_codes = {{80, {0}}}});
+        MethodRun run({.choices = {1}, .entries = {0}, .response_codes = {{80, {0}}}, .values = {{u"!Nothing!", 0}}});
         registered_object<standin::ArrayAttrs>(*run.session, u"transmitter_variables")
             .hold_empty()
             .hold_element(0, u"Value_var0", ItemKind::VARIABLE);
@@ -737,7 +737,7 @@ TEST(DeviceVariableTrimReset, EachReferencePostsItsOwnPositionAndAMissingElement
                                                                common_diagnostic(3909, 48, collections)}));
     }
     {
-        MethodRun run({.choices = {1}, .entries = {0}, .response_codes = {{80, {0}}}});
+        MethodRun run({.choices = {1}, .entries = {0}, .response_codes = {{80, {0}}}, .values = {{u"!Nothing!", 0}}});
         registered_object<standin::ArrayAttrs>(*run.session, u"transmitter_variables").hold_empty();
         EXPECT_EQ(run.run(u"device_variable_trim_reset"), S_OK);
         EXPECT_TRUE(run.diagnostics().empty());

@@ -11,7 +11,7 @@ MethodRun::MethodRun(Script script_, bool hold_arrays) : script(std::move(script
     }
 }
 
-HRESULT MethodRun::run(std::u16string_view method, bool in_abort, std::source_location where)
+HRESULT MethodRun::run(std::u16string_view method, bool in_abort, source_location where)
 {
     ::testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "method run");
     builtins().load(script);

@@ -18,6 +18,25 @@ using standin::Abort;
 using standin::MethodBuiltins;
 using standin::Script;
 
+// Where a test wrote a call. Clang 14 lacks the builtin that the standard library's
+// std::source_location needs; its __builtin_FILE and __builtin_LINE give the same.
+#if defined(__cpp_lib_source_location)
+using source_location = std::source_location;
+#else
+struct source_location {
+    static constexpr source_location current(const char* file = __builtin_FILE(),
+                                             unsigned line = __builtin_LINE()) noexcept
+    {
+        return {file, line};
+    }
+    constexpr const char* file_name() const noexcept { return m_file; }
+    constexpr unsigned line() const noexcept { return m_line; }
+
+    const char* m_file;
+    unsigned m_line;
+};
+#endif
+
 class MethodRun {
 public:
     // hold_arrays: element 0 of dynamic_variables stands for device_variable_0, as the
@@ -26,8 +45,7 @@ public:
 
     // ExecuteMethodBody for `method`, with its own model item as Obj. Afterwards the run
     // must have left no reference behind, and the script must have answered every call.
-    HRESULT run(std::u16string_view method, bool in_abort = false,
-                std::source_location where = std::source_location::current());
+    HRESULT run(std::u16string_view method, bool in_abort = false, source_location where = source_location::current());
 
     Host& host() { return session->host; }
     MethodBuiltins& builtins() { return session->host.builtins(); }

@@ -1,5 +1,6 @@
 // The stand-in host's own test facilities: the call log, failure injection and
 // reference tracking must themselves be right for the other tests to mean anything.
+#include "server/catalogue.h"
 #include "standin/objects.h"
 #include "tests/support.h"
 
@@ -69,6 +70,37 @@ TEST(StandIn, ListsInsertAtThePositionGiven)
         names.push_back(entry->name);
     }
     EXPECT_EQ(names, (std::vector<std::u16string>{u"a", u"x", u"b", u"c"}));
+}
+
+// When the Kernel has the plug-in build a referenced item and that fails, the request goes
+// on with the item as it is; the failure must still be seen (which item, which code).
+TEST(StandIn, AFailedBuildOfAReferencedItemIsKept)
+{
+    // write_protect copies its entries from write_protect_code; a host that does not hold
+    // the code table makes its build fail.
+    const std::u16string unbuilt = u"write_protect";
+    auto session = make_session();
+    auto& entries = session->host.items().entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](standin::ModelItem* item) { return item->attrs.name() == u"write_protect_code"; }),
+                  entries.end());
+    auto& ref = session->host.make<standin::ItemRef>();
+    ref.name = unbuilt;
+    ref.kind = static_cast<LONG>(ItemKind::VARIABLE);
+    auto held = ref.ref<IItemRef>();
+    com_ptr<IDispatch> attrs;
+    EXPECT_EQ(session->host.kernel().ref<IKernel>()->GetVarAttrs(held.address(), attrs.put()), S_OK);
+    EXPECT_EQ(session->failed_builds(),
+              standin::json::array(
+                  {{{"item", to_utf8(unbuilt)}, {"kind", "VARIABLE"}, {"result", "E_POINTER (0x80004003)"}}}));
+}
+
+TEST(StandIn, ResultsShowByNameAndHexValue)
+{
+    EXPECT_EQ(standin::hresult_text(S_OK), "S_OK (0x00000000)");
+    EXPECT_EQ(standin::hresult_text(E_NOTIMPL), "E_NOTIMPL (0x80004001)");
+    EXPECT_EQ(standin::hresult_text(DISP_E_OVERFLOW), "DISP_E_OVERFLOW (0x8002000A)");
+    EXPECT_EQ(standin::hresult_text(static_cast<HRESULT>(0x80AB0001u)), "0x80AB0001");
 }
 
 }  // namespace

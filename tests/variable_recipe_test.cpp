@@ -379,15 +379,17 @@ TEST(VariableRecipe, TheDumpShowsWhatTheRecipePut)
     EXPECT_EQ(status["classFlags"], json::array({7, 9, 10}));
     EXPECT_EQ(status["handling"], json({{"write", false}, {"read", true}}));
     EXPECT_EQ(status["type"]["highestBitMask"], 128);
+    EXPECT_EQ(status["type"]["kind"], "BIT_ENUMERATED");
     EXPECT_EQ(status["type"]["bits"][3]["statusClasses"]["outputClasses"],
-              json::array({{{"kind", 2}, {"flags", {true, false}}}}));
+              json::array({{{"kind", "AO"}, {"flags", {true, false}}}}));
     EXPECT_EQ(status["type"]["bits"][6]["statusClasses"]["flags"], json::array({5, 15}));
     EXPECT_EQ(status["type"]["bits"][6]["action"], nullptr);
 
     const json index = dump(u"primary_variable_code", variable<primary_variable_code>);
+    EXPECT_EQ(index["type"]["kind"], "INDEX");
     EXPECT_EQ(index["type"]["indexArray"], "transmitter_variables");
     EXPECT_EQ(index["type"]["indexValues"], json::array({{{"type", "I2"}, {"value", 0}}}));
-    EXPECT_EQ(index["editActions"], json::array({{{"name", "warning_message"}, {"kind", 4}}}));
+    EXPECT_EQ(index["editActions"], json::array({{{"name", "warning_message"}, {"kind", "METHOD"}}}));
 
     const json number = dump(u"final_assembly_number", variable<final_assembly_number>);
     EXPECT_EQ(number["type"]["maxValue"],
