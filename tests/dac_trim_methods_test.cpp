@@ -37,12 +37,6 @@ constexpr std::u16string_view scaled_from =
     u"von %{low} bis %{high}|kt|%{.b.low}.e.kara %{.b.high}.e.madeno suke-rude torimusimasu";
 constexpr std::u16string_view proceed_change =
     u"Proceed;Change|fr|Ex?cuter;Modifier|de|Weiter;Aendern|kt|tudukeru;hennkou";
-constexpr std::u16string_view scale_lo =
-    u"Set scale- Lo output value|fr|R?gl mini d'?chelle|de|Skalierung best. unt. Wert|kt|seltuto suke-ru - .b.Lo "
-    u".e.syuturyokuti";
-constexpr std::u16string_view scale_hi =
-    u"Set scale- Hi output value|fr|R?gl maxi d'?chelle|de|Skalierung best. ob. Wert|kt|seltuto suke-ru - .b.Hi "
-    u".e.syuturyokuti";
 constexpr std::u16string_view zero_span =
     u"high - low = 0 is invalid|fr|Maxi - mini = 0 ; incorrect|de|Ob. - Unt.Wert = 0 ung?lt|kt|hai - ro- = 0ha "
     u"mukoudesu";
