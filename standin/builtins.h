@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "standin/objects.h"
+#include "standin/automation.h"
+#include "standin/items.h"
 
 namespace zeb::standin {
 

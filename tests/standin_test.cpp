@@ -1,6 +1,6 @@
 // The stand-in host's own test facilities: the call log, failure injection and
 // reference tracking must themselves be right for the other tests to mean anything.
-#include "standin/objects.h"
+#include "standin/items.h"
 #include "tests/support.h"
 
 namespace zeb::testing {
