@@ -1,25 +1,16 @@
 // How the stand-in's operations read their arguments: a missing one fails with
-// E_POINTER, one of the wrong kind with E_INVALIDARG or DISP_E_TYPEMISMATCH.
+// E_POINTER, an index of the wrong type with DISP_E_TYPEMISMATCH.
 #pragma once
 
 #include <string>
 
+#include "com/bstr.h"
+#include "com/error.h"
 #include "com/variant.h"
-#include "standin/items.h"
 
 namespace zeb::standin {
 
 inline std::u16string text_of(BSTR text) { return std::u16string(bstr_view(text)); }
-
-template <class T>
-T* required(IUnknown* p)
-{
-    T* object = object_of<T>(p);
-    if (object == nullptr) {
-        throw_hresult(p == nullptr ? E_POINTER : E_INVALIDARG);
-    }
-    return object;
-}
 
 inline variant copy_of(const VARIANT* value)
 {

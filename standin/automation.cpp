@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "standin/arguments.h"
+#include "standin/format.h"
 
 namespace zeb::standin {
 

@@ -8,36 +8,18 @@
 
 namespace zeb::standin {
 
-AttrsObject* ItemCollection::find(std::u16string_view name, LONG kind) const
-{
-    for (ModelItem* item : entries) {
-        if (static_cast<LONG>(item->attrs.kind()) == kind && item->attrs.name() == name) {
-            return &item->attrs;
-        }
-    }
-    return nullptr;
-}
-
-HRESULT STDMETHODCALLTYPE ItemCollection::Lookup(IItemRef** ref, IDispatch** result) noexcept
-{
-    return get("IItemCollection.Lookup", result, [&] {
-        const ItemRef* wanted = required<ItemRef>(value_of(ref));
-        AttrsObject* attrs = find(wanted->name, wanted->kind);
-        return attrs != nullptr ? attrs->model_item->ref<IDispatch>() : com_ptr<IDispatch>();
-    });
-}
-
-HRESULT STDMETHODCALLTYPE ItemCollection::Add(IModelItem** item) noexcept
-{
-    return op("IItemCollection.Add", {object_arg(item)}, [&] { entries.push_back(entry_of<ModelItem>(item)); });
-}
-
-HRESULT STDMETHODCALLTYPE Diagnostics::Report(BSTR* text) noexcept
-{
-    return op("IDiagnostics.Report", {text_arg(text)}, [&] { host().post_diagnostic(text_of(value_of(text))); });
-}
-
 namespace {
+
+// The host's own object behind an argument, or the call fails.
+template <class T>
+T* required(IUnknown* p)
+{
+    T* object = object_of<T>(p);
+    if (object == nullptr) {
+        throw_hresult(p == nullptr ? E_POINTER : E_INVALIDARG);
+    }
+    return object;
+}
 
 // Has the plug-in build a registered item, as the host does before others read it.
 void build_through_plugin(Host& host, AttrsObject& attrs)
@@ -74,6 +56,35 @@ void build_through_plugin(Host& host, AttrsObject& attrs)
 }
 
 }  // namespace
+
+AttrsObject* ItemCollection::find(std::u16string_view name, LONG kind) const
+{
+    for (ModelItem* item : entries) {
+        if (static_cast<LONG>(item->attrs.kind()) == kind && item->attrs.name() == name) {
+            return &item->attrs;
+        }
+    }
+    return nullptr;
+}
+
+HRESULT STDMETHODCALLTYPE ItemCollection::Lookup(IItemRef** ref, IDispatch** result) noexcept
+{
+    return get("IItemCollection.Lookup", result, [&] {
+        const ItemRef* wanted = required<ItemRef>(value_of(ref));
+        AttrsObject* attrs = find(wanted->name, wanted->kind);
+        return attrs != nullptr ? attrs->model_item->ref<IDispatch>() : com_ptr<IDispatch>();
+    });
+}
+
+HRESULT STDMETHODCALLTYPE ItemCollection::Add(IModelItem** item) noexcept
+{
+    return op("IItemCollection.Add", {object_arg(item)}, [&] { entries.push_back(entry_of<ModelItem>(item)); });
+}
+
+HRESULT STDMETHODCALLTYPE Diagnostics::Report(BSTR* text) noexcept
+{
+    return op("IDiagnostics.Report", {text_arg(text)}, [&] { host().post_diagnostic(text_of(value_of(text))); });
+}
 
 AttrsObject* Kernel::resolve(IItemRef* ref, ItemKind kind)
 {

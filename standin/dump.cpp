@@ -1,10 +1,9 @@
-#include "standin/dump.h"
-
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "standin/commands.h"
+#include "standin/dumpable.h"
 #include "standin/items.h"
 #include "standin/methods.h"
 #include "standin/presentation.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "standin/dump.h"
+#include "standin/dumpable.h"
 #include "standin/format.h"
 #include "standin/host.h"
 

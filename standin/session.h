@@ -6,7 +6,7 @@
 
 #include "host/kinds.h"
 #include "standin/context.h"
-#include "standin/dump.h"
+#include "standin/dumpable.h"
 #include "standin/items.h"
 
 namespace zeb::standin {

@@ -1,6 +1,6 @@
 // The dump: what the stand-in's objects hold, as JSON for tests and the demo host. The
-// classes declare what they dump; the bodies are all in dump.cpp, the one file that
-// needs the JSON library whole.
+// classes declare what they dump; the bodies are all in dump.cpp, the one stand-in file
+// that takes the JSON library whole for the objects.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
