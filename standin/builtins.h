@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "standin/objects.h"
+#include "standin/automation.h"
+#include "standin/items.h"
 
 namespace zeb::standin {
 

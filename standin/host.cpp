@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "standin/automation.h"
 #include "standin/builtins.h"
+#include "standin/commands.h"
+#include "standin/context.h"
 #include "standin/format.h"
-#include "standin/objects.h"
+#include "standin/methods.h"
+#include "standin/presentation.h"
+#include "standin/variables.h"
 
 namespace zeb::standin {
 

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "host/kinds.h"
-#include "standin/objects.h"
+#include "standin/context.h"
+#include "standin/dumpable.h"
+#include "standin/items.h"
 
 namespace zeb::standin {
 

@@ -2,7 +2,9 @@
 // each outcome posts, and the ReferenceDiagnostic strings of the device description.
 #include "recipes/array_member.h"
 #include "dd/sources.h"
-#include "standin/objects.h"
+#include "standin/items.h"
+#include "standin/presentation.h"
+#include "standin/variables.h"
 #include "tests/support.h"
 
 namespace zeb::testing {

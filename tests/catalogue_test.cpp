@@ -4,6 +4,7 @@
 #include <set>
 
 #include "server/dispatch.h"
+#include "standin/methods.h"
 #include "tests/support.h"
 
 namespace zeb::testing {

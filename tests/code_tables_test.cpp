@@ -7,8 +7,10 @@
 #include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "server/catalogue.h"
-#include "standin/objects.h"
+#include "standin/variables.h"
 #include "tests/support.h"
 #include "tests/variable_calls.h"
 

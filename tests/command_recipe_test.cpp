@@ -5,7 +5,8 @@
 
 #include "recipes/command.h"
 #include "server/catalogue.h"
-#include "standin/objects.h"
+#include "standin/commands.h"
+#include "standin/items.h"
 #include "tests/support.h"
 
 namespace zeb::testing {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "standin/objects.h"
+#include "standin/commands.h"
 #include "tests/support.h"
 
 namespace zeb::testing {
@@ -49,18 +49,7 @@ protected:
 
     // Builds the command and checks its code of that value: the kind, and the whole
     // description where one is given.
-    void expect_response_code(std::u16string_view name, LONG value, const char* kind, const char* description)
-    {
-        ASSERT_EQ(build(name), S_OK);
-        const auto command = command_object(name).to_json();
-        const auto& codes = command["responseCodes"];
-        const auto code = std::find_if(codes.begin(), codes.end(), [&](const auto& c) { return c["value"] == value; });
-        ASSERT_NE(code, codes.end()) << "no code " << value;
-        EXPECT_EQ((*code)["kind"], kind);
-        if (description != nullptr) {
-            EXPECT_EQ((*code)["description"], description);
-        }
-    }
+    void expect_response_code(std::u16string_view name, LONG value, const char* kind, const char* description);
 
     // The lists of every transaction, as the host holds them.
     Lists lists(std::u16string_view name)

@@ -9,8 +9,11 @@
 #include <optional>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "server/catalogue.h"
-#include "standin/objects.h"
+#include "standin/commands.h"
+#include "standin/items.h"
 #include "tests/support.h"
 
 namespace zeb::testing {

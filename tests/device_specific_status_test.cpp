@@ -4,7 +4,9 @@
 // on every bit.
 #include <algorithm>
 
-#include "standin/objects.h"
+#include <nlohmann/json.hpp>
+
+#include "standin/variables.h"
 #include "tests/support.h"
 #include "tests/variable_calls.h"
 

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "standin/objects.h"
+#include "standin/items.h"
+#include "standin/methods.h"
+#include "standin/presentation.h"
+#include "standin/variables.h"
 #include "tests/support.h"
 #include "tests/variable_calls.h"
 

@@ -6,7 +6,8 @@
 #include <optional>
 
 #include "server/catalogue.h"
-#include "standin/objects.h"
+#include "standin/items.h"
+#include "standin/presentation.h"
 #include "tests/support.h"
 
 namespace zeb::testing {

@@ -1,6 +1,6 @@
 // The attributes of all 17 methods: the label, and the help only where the device
 // description gives one, exactly as the host shows them.
-#include "standin/objects.h"
+#include "standin/methods.h"
 #include "tests/support.h"
 
 namespace zeb::testing {

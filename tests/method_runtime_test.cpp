@@ -6,6 +6,7 @@
 
 #include "recipes/method.h"
 #include "server/dispatch.h"
+#include "standin/methods.h"
 #include "tests/method_support.h"
 
 namespace zeb::testing {

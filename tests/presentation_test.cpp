@@ -3,7 +3,12 @@
 // the plug-in builds itself.
 #include <algorithm>
 
-#include "standin/objects.h"
+#include <nlohmann/json.hpp>
+
+#include "standin/commands.h"
+#include "standin/context.h"
+#include "standin/items.h"
+#include "standin/presentation.h"
 #include "tests/support.h"
 
 namespace zeb::testing {

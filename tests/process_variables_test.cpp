@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "server/catalogue.h"
-#include "standin/objects.h"
+#include "standin/variables.h"
 #include "tests/support.h"
 #include "tests/variable_calls.h"
 

@@ -1,5 +1,7 @@
 // The stand-in host's builtins object must itself be right for the method tests to mean
 // anything: the answers file, a script that runs out, and the abort-method list.
+#include <nlohmann/json.hpp>
+
 #include "tests/method_support.h"
 
 namespace zeb::testing {

@@ -1,7 +1,10 @@
 // The stand-in host's own test facilities: the call log, failure injection and
 // reference tracking must themselves be right for the other tests to mean anything.
+#include <nlohmann/json.hpp>
+
 #include "server/catalogue.h"
-#include "standin/objects.h"
+#include "standin/context.h"
+#include "standin/items.h"
 #include "tests/support.h"
 
 namespace zeb::testing {

@@ -1,7 +1,7 @@
 // The status variables: the reply status bytes with their status classes and
 // output-class records, and the extended, standardized and analog-channel status bytes,
 // whose bit texts are copied from their code tables at every build.
-#include "standin/objects.h"
+#include "standin/variables.h"
 #include "tests/support.h"
 #include "tests/variable_calls.h"
 

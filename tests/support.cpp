@@ -7,7 +7,9 @@
 
 #include "server/catalogue.h"
 
-#include "standin/objects.h"
+#include "standin/commands.h"
+#include "standin/presentation.h"
+#include "standin/variables.h"
 
 namespace zeb {
 com_ptr<IDDDataModel> make_data_model();

@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "server/server.h"
+#include "standin/commands.h"
+#include "standin/presentation.h"
 #include "standin/session.h"
+#include "standin/variables.h"
 
 namespace zeb::testing {
 

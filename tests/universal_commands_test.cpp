@@ -3,6 +3,8 @@
 // items and their diagnostics, and failures at every host operation.
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/command_support.h"
 
 namespace zeb::testing {

@@ -1,9 +1,14 @@
 // The variable recipe, on small definitions shaped like the device description's own
 // examples: each group in the variable's order, each type kind, the copy of entry
 // texts through Kernel, and the end of a build at the first failing operation.
+#include <nlohmann/json.hpp>
+
 #include "dd/variables/definitions.h"
 #include "server/catalogue.h"
-#include "standin/objects.h"
+#include "standin/context.h"
+#include "standin/items.h"
+#include "standin/presentation.h"
+#include "standin/variables.h"
 #include "tests/support.h"
 #include "tests/variable_calls.h"
 
