@@ -368,10 +368,13 @@ TEST(DacTrim, EachAnswerOfTheDeviceAndTheUser)
 TEST(DacTrim, AnAbortAtEachPromptAndCommandRunsTheAbortMethodOfThatPoint)
 {
     struct Case {
-        Abort abort;
+        struct {
+            const char* builtin;
+            int nth;
+        } abort;                   // plain texts: GCC 12 misreads a table of strings at -O3
         const char* abort_method;  // "" for none of the trim's own
     };
-    const Case cases[] = {
+    static const Case cases[] = {
         {{"Acknowledge", 1}, ""},
         {{"Acknowledge", 2}, "return_to_normal"},
         {{"Acknowledge", 3}, "return_to_normal"},
@@ -390,7 +393,7 @@ TEST(DacTrim, AnAbortAtEachPromptAndCommandRunsTheAbortMethodOfThatPoint)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(trim->name) + ": abort at " + c.abort.builtin + " " + std::to_string(c.abort.nth));
             Script script = main_path();
-            script.aborts = {c.abort};
+            script.aborts = {{c.abort.builtin, c.abort.nth}};
             MethodRun run(script);
             EXPECT_EQ(run.run(to_utf16(trim->name)), S_OK);
             const auto seen = course(run.log());
@@ -398,7 +401,7 @@ TEST(DacTrim, AnAbortAtEachPromptAndCommandRunsTheAbortMethodOfThatPoint)
             ASSERT_NE(handling, seen.end());
             EXPECT_TRUE((handling - 1)->starts_with(c.abort.builtin)) << *(handling - 1);
             EXPECT_EQ(abort_method_run(seen), c.abort_method);
-            if (c.abort.nth == 1 && c.abort.builtin == "Acknowledge") {
+            if (c.abort.nth == 1 && std::string_view(c.abort.builtin) == "Acknowledge") {
                 EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const auto& l) { return l.starts_with("Send"); }),
                           0);
             }
@@ -410,11 +413,14 @@ TEST(DacTrim, TheErrorExitsAtDisplayAndDelayAreAbortPointsToo)
 {
     struct Case {
         const char* label;
-        Abort abort;
+        struct {
+            const char* builtin;
+            int nth;
+        } abort;  // plain texts: GCC 12 misreads a table of strings at -O3
         std::vector<BYTE> codes40, codes45;
         const char* abort_method;
     };
-    const Case cases[] = {
+    static const Case cases[] = {
         {"the code of a refused command 40", {"DisplayResponseStatus", 1}, {7}, {}, "return_to_normal"},
         {"the abort notice after command 40", {"Delay", 1}, {7}, {}, "return_to_normal"},
         {"the code 3 of command 45", {"DisplayResponseStatus", 1}, {0, 0}, {3}, "leave_fixed_current_mode"},
@@ -423,7 +429,7 @@ TEST(DacTrim, TheErrorExitsAtDisplayAndDelayAreAbortPointsToo)
         SCOPED_TRACE(c.label);
         MethodRun run({.entries = {4.0f},
                        .response_codes = {{40, c.codes40}, {45, c.codes45}},
-                       .aborts = {c.abort},
+                       .aborts = {{c.abort.builtin, c.abort.nth}},
                        .ids = loop_current_ids});
         EXPECT_EQ(run.run(u"dac_trim"), S_OK);
         const auto seen = course(run.log());

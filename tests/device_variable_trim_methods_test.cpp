@@ -464,12 +464,15 @@ TEST(DeviceVariableTrim, EachAnswerOfTheDeviceAndTheUser)
 TEST(DeviceVariableTrim, AnAbortAtEachPromptAndCommandRunsTheListOfThatPoint)
 {
     struct Case {
-        Abort abort;
+        struct {
+            const char* builtin;
+            int nth;
+        } abort;  // plain texts: GCC 12 misreads a table of strings at -O3
         std::vector<std::string> abort_methods;
     };
     const std::vector<std::string> normal = {"return_to_normal"};
     const std::vector<std::string> between = {"trim_warning", "return_to_normal"};
-    const Case cases[] = {
+    static const Case cases[] = {
         {{"Acknowledge", 1}, {}},        {{"Acknowledge", 2}, normal},    {{"Acknowledge", 3}, normal},
         {{"GetDevVarValue", 1}, normal}, {{"Send", 1}, normal},           {{"VarId", 1}, normal},
         {{"VarId", 2}, normal},          {{"Send", 2}, normal},           {{"Acknowledge", 4}, normal},
@@ -479,11 +482,11 @@ TEST(DeviceVariableTrim, AnAbortAtEachPromptAndCommandRunsTheListOfThatPoint)
         {{"SelectFromList", 3}, normal},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("abort at " + c.abort.builtin + " " + std::to_string(c.abort.nth));
+        SCOPED_TRACE(std::string("abort at ") + c.abort.builtin + " " + std::to_string(c.abort.nth));
         TrimRun run({.choices = {0, 0, 1},
                      .entries = {0, 0.25f, 9.75f},
                      .response_codes = {{81, {0}}, {80, {0, 0, 0}}, {82, {0, 0}}},
-                     .aborts = {c.abort},
+                     .aborts = {{c.abort.builtin, c.abort.nth}},
                      .values = device_values(3),
                      .ids = variable_ids});
         EXPECT_EQ(run.run(u"device_variable_trim"), S_OK);

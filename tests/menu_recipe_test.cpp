@@ -40,7 +40,7 @@ std::vector<std::string> shown(const MenuAttrs& menu)
                                ? to_utf8(item->reference->name) + " " + standin::kind_name(item->reference->kind)
                                : "nothing";
         for (LONG flag : item->qualifiers) {
-            text += " " + std::to_string(flag);
+            text.append(" ").append(std::to_string(flag));
         }
         out.push_back(text);
     }
