@@ -117,6 +117,17 @@ void give(T* out, T value)
     *out = value;
 }
 
+// A value read as a 16-bit integer: its whole part. A value no 16-bit integer holds
+// (beyond the range, an infinity, not-a-number) fails as the automation runtime's
+// conversion does.
+SHORT short_of(DOUBLE value)
+{
+    if (!(value > -32769.0 && value < 32768.0)) {
+        throw_hresult(DISP_E_OVERFLOW);
+    }
+    return static_cast<SHORT>(value);
+}
+
 }  // namespace
 
 // --- LocalString ---
@@ -394,13 +405,12 @@ HRESULT STDMETHODCALLTYPE MethodBuiltins::AssignInt(BSTR name, SHORT value, VARI
 
 HRESULT STDMETHODCALLTYPE MethodBuiltins::GetIntValue(BSTR name, SHORT* result) noexcept
 {
-    return builtin("GetIntValue", {text_arg(name)}, [&] { give(result, static_cast<SHORT>(values[text_of(name)])); });
+    return builtin("GetIntValue", {text_arg(name)}, [&] { give(result, short_of(values[text_of(name)])); });
 }
 
 HRESULT STDMETHODCALLTYPE MethodBuiltins::GetIntVarValue(BSTR name, SHORT* result) noexcept
 {
-    return builtin("GetIntVarValue", {text_arg(name)},
-                   [&] { give(result, static_cast<SHORT>(values[text_of(name)])); });
+    return builtin("GetIntVarValue", {text_arg(name)}, [&] { give(result, short_of(values[text_of(name)])); });
 }
 
 HRESULT STDMETHODCALLTYPE MethodBuiltins::ProcessAbort() noexcept
