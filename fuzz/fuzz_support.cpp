@@ -55,28 +55,14 @@ template <class T, class Bits>
 T edgy(FuzzedDataProvider& input)
 {
     using limits = std::numeric_limits<T>;
+    // clang-format off
     const T edges[] = {
-        T(0),
-        -T(0),
-        T(1),
-        T(-1),
-        T(4),
-        T(20),
-        limits::max(),
-        limits::lowest(),
-        limits::min(),
-        limits::denorm_min(),
-        -limits::min(),
-        limits::quiet_NaN(),
-        -limits::quiet_NaN(),
-        limits::infinity(),
-        -limits::infinity(),
-        T(32767),
-        T(32768),
-        T(-32769),
-        T(2147483648.0),
-        T(-2147483649.0),
+        T(0), -T(0), T(1), T(-1), T(4), T(20),
+        limits::max(), limits::lowest(), limits::min(), limits::denorm_min(), -limits::min(),
+        limits::quiet_NaN(), -limits::quiet_NaN(), limits::infinity(), -limits::infinity(),
+        T(32767), T(32768), T(-32769), T(2147483648.0), T(-2147483649.0),
     };
+    // clang-format on
     if (input.ConsumeBool()) {
         return input.PickValueInArray(edges);
     }

@@ -20,37 +20,16 @@ namespace zeb::fuzzing {
 namespace {
 
 // The builtins a script can abort the run during, as the stand-in names them.
+// clang-format off
 constexpr const char* builtins[] = {
-    "Acknowledge",
-    "AddAbortMethod",
-    "AssignFloat",
-    "AssignInt",
-    "Delay",
-    "DisplayResponseStatus",
-    "GetDevVarValue",
-    "GetFloatValue",
-    "GetIntValue",
-    "GetIntVarValue",
-    "GetLocalVarValue",
-    "GetLocalizedText",
-    "GetLong",
-    "GetMoreStatus",
-    "ProcessAbort",
-    "PutMessage",
-    "RemoveAbortMethod",
-    "SelectFromList",
-    "Send",
-    "SendCommand",
-    "SendCommandTrans",
-    "SetDeviceStatusAction",
-    "SetResponseCodesAction",
-    "SetXmtrDeviceStatusAction",
-    "SetXmtrResponseCodesAction",
-    "VarId",
-    "get_Aborted",
-    "get_AbortMethods",
+    "Acknowledge", "AddAbortMethod", "AssignFloat", "AssignInt", "Delay", "DisplayResponseStatus",
+    "GetDevVarValue", "GetFloatValue", "GetIntValue", "GetIntVarValue", "GetLocalVarValue", "GetLocalizedText",
+    "GetLong", "GetMoreStatus", "ProcessAbort", "PutMessage", "RemoveAbortMethod", "SelectFromList", "Send",
+    "SendCommand", "SendCommandTrans", "SetDeviceStatusAction", "SetResponseCodesAction",
+    "SetXmtrDeviceStatusAction", "SetXmtrResponseCodesAction", "VarId", "get_Aborted", "get_AbortMethods",
     "putref_Locals",
 };
+// clang-format on
 
 // Up to `most` values, each made by `make`.
 template <class T, class Make>
