@@ -157,6 +157,10 @@ SEEDS = {
         "self_test_aborted": method_run("Self_Test_Method", response_codes={41: [0]}, more_status=[0],
                                         aborts=[("Delay", 1)]),
         "cmd_130": method_run("cmd_130", choices=[2, 1]),
+        "device_variable_trim": method_run("device_variable_trim", choices=[0, 0, 1], entries=[0.0, 0.25, 9.75],
+                                           response_codes={81: [0], 80: [0, 0, 0], 82: [0, 0]}),
+        "zero_trim": method_run("zero_trim", response_codes={43: [0]}),
+        "applied_rerange": method_run("applied_rerange", choices=[0, 0, 2], response_codes={37: [0]}),
         "exit_in_abort": method_run("exit_method", in_abort=True, aborted=True, abort_methods=["return_to_normal"]),
     },
 }
