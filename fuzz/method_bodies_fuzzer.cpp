@@ -7,6 +7,7 @@
 // release none twice, hand the host only names of the device's items, and answer S_OK,
 // the code of the builtin that had no answer, or an overflow or a division by zero of
 // the method's own arithmetic on what it was given.
+// fuzz/seeds.py writes the seed corpus in the order this target reads its input.
 #include <cstdint>
 #include <cstdio>
 

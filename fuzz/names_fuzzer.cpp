@@ -8,6 +8,7 @@
 //   S_OK, the host's own object handed back, with no diagnostic posted;
 // - a method body run by name ends (the host holds no answers, so a prompt fails);
 // - no reference is left behind or released twice.
+// fuzz/seeds.py writes the seed corpus in the order this target reads its input.
 #include <algorithm>
 #include <cstdint>
 
