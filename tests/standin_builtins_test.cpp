@@ -1,5 +1,8 @@
 // The stand-in host's builtins object must itself be right for the method tests to mean
-// anything: the answers file, a script that runs out, and the abort-method list.
+// anything: the answers file, a script that runs out, the abort-method list, and the
+// integer reads of values.
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/method_support.h"
@@ -54,6 +57,57 @@ TEST(StandInBuiltins, TheAbortMethodListAppendsAndRemovesByName)
     EXPECT_EQ(builtins->RemoveAbortMethod(bstr(u"trim_warning").get(), &done), S_OK);  // not listed: no change
     EXPECT_EQ(builtins->RemoveAbortMethod(bstr(u"return_to_normal").get(), &done), S_OK);
     EXPECT_EQ(run.builtins().abort_methods, std::vector<std::u16string>{u"exit_method"});
+}
+
+// Found by fuzzing (a method run whose script held -32769 for the variable it read as an
+// integer): the read converted any double, out of range or not a number, undefined.
+TEST(StandInBuiltins, AnIntegerReadGivesAWholeNumberOrFailsWithAnOverflow)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* label;
+        DOUBLE value;
+        HRESULT code;
+        SHORT read;  // when the code is S_OK
+    };
+    const Case cases[] = {
+        {"whole", 1021, S_OK, 1021},
+        {"a fraction is no answer for an integer", -7.9, DISP_E_OVERFLOW, 0},
+        {"largest", 32767, S_OK, 32767},
+        {"smallest", -32768, S_OK, -32768},
+        {"just above the largest", 32767.5, DISP_E_OVERFLOW, 0},
+        {"one above", 32768, DISP_E_OVERFLOW, 0},
+        {"one below", -32769, DISP_E_OVERFLOW, 0},
+        {"far beyond", 1e300, DISP_E_OVERFLOW, 0},
+        {"infinity", infinity, DISP_E_OVERFLOW, 0},
+        {"minus infinity", -infinity, DISP_E_OVERFLOW, 0},
+        {"not a number", nan, DISP_E_OVERFLOW, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        MethodRun run;
+        run.builtins().load({.values = {{u"p00", c.value}}});
+        auto builtins = run.builtins().ref<IMethodBuiltins>();
+        for (auto read : {&IMethodBuiltins::GetIntValue, &IMethodBuiltins::GetIntVarValue}) {
+            SHORT value = 0x5A5A;
+            EXPECT_EQ((builtins.get()->*read)(bstr(u"p00").get(), &value), c.code);
+            EXPECT_EQ(value, c.code == S_OK ? c.read : 0x5A5A);
+        }
+    }
+}
+
+// The same value as a method meets it: cmd_130 reads p00 as an integer first, and the
+// host's failure ends the run with its code and no reference left.
+TEST(StandInBuiltins, AMethodReadingAnIntegerNoShortHoldsEndsWithTheOverflow)
+{
+    MethodRun run({.values = {{u"p00", -32769}}});
+    run.builtins().load(run.script);
+    run.host().clear_log();
+    const auto before = run.host().snapshot();
+    EXPECT_EQ(run.session->execute(u"cmd_130"), DISP_E_OVERFLOW);
+    EXPECT_EQ(course(run.log()).back(), R"(GetIntValue("p00"))");
+    EXPECT_NO_LEAKS(run.host(), before);
 }
 
 }  // namespace
