@@ -270,8 +270,9 @@ HRESULT Host::begin_operation(const HostObject* object, std::string_view name, s
 Host::Snapshot Host::snapshot() const
 {
     Snapshot result;
+    result.reserve(m_objects.size());
     for (const auto& object : m_objects) {
-        result[object.get()] = object->refs();
+        result.push_back(object->refs());
     }
     return result;
 }
@@ -279,12 +280,12 @@ Host::Snapshot Host::snapshot() const
 std::vector<std::string> Host::reference_changes(const Snapshot& before) const
 {
     std::vector<std::string> changes;
-    for (const auto& object : m_objects) {
-        const auto it = before.find(object.get());
-        const long was = it == before.end() ? 0 : it->second;
-        if (object->refs() != was) {
-            changes.push_back(object->describe() + " #" + std::to_string(object->id()) + ": " + std::to_string(was) +
-                              " -> " + std::to_string(object->refs()));
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        const HostObject& object = *m_objects[i];
+        const long was = i < before.size() ? before[i] : 0;
+        if (object.refs() != was) {
+            changes.push_back(object.describe() + " #" + std::to_string(object.id()) + ": " + std::to_string(was) +
+                              " -> " + std::to_string(object.refs()));
         }
     }
     return changes;

@@ -190,7 +190,8 @@ public:
     bool quiet() const noexcept { return m_quiet > 0; }
 
     // --- reference tracking ---
-    using Snapshot = std::map<const HostObject*, long>;
+    // The outside references of every object, in the order made: objects are never removed.
+    using Snapshot = std::vector<long>;
     Snapshot snapshot() const;
     // Objects whose outside references changed since `before` (new objects count from 0).
     std::vector<std::string> reference_changes(const Snapshot& before) const;
