@@ -246,6 +246,7 @@ void Host::quietly(const std::function<void()>& work)
 
 HRESULT Host::begin_operation(const HostObject* object, std::string_view name, std::vector<std::string> args)
 {
+    ++m_all_operations;
     if (object != nullptr && object->refs() == 0) {
         report_violation(*object, "called after its last release: " + std::string(name));
     }
@@ -263,7 +264,9 @@ HRESULT Host::begin_operation(const HostObject* object, std::string_view name, s
             result = m_plan->code;
         }
     }
-    m_log.push_back({std::string(name), std::move(args), result});
+    if (m_logging) {
+        m_log.push_back({std::string(name), std::move(args), result});
+    }
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "server/catalogue.h"
+#include "tests/method_scripts.h"
 #include "tests/method_support.h"
 
 namespace zeb::testing {
@@ -201,79 +202,17 @@ TEST(DeviceSweep, TheComputeCasesCoverEveryKindAndEveryItem)
 
 // --- method bodies ---
 
-const std::map<std::u16string, DOUBLE> device_variable_values = {
-    {u"TrimSupport_var0", 3},      {u"LowerTrimPoint_var0", 0.5}, {u"MinimumLTP_var0", 0}, {u"MaximumLTP_var0", 1},
-    {u"UpperTrimPoint_var0", 9.5}, {u"MinimumUTP_var0", 9},       {u"MaximumUTP_var0", 10}};
-
-// A main run that the user and the device answer to its end, and a run that the host
-// aborts at `abort`, deep enough to run the abort methods the body has added (their own
-// answers are in the script).
-struct MethodCase {
-    const char16_t* method;
-    Script main;
-    Abort abort;
-    std::vector<std::u16string> abort_methods = {};  // the list the host hands over before the run
-};
-
-Script with_abort(const MethodCase& c)
-{
-    Script script = c.main;
-    script.aborts = {c.abort};
-    script.abort_methods = c.abort_methods;
-    return script;
-}
-
-const std::vector<MethodCase>& method_cases()
-{
-    static const Script trim = {
-        .choices = {0, 0}, .entries = {4, 20, 4, 20, 4, 20}, .response_codes = {{40, {0, 0, 0}}, {45, {0}}, {46, {0}}}};
-    static const std::vector<MethodCase> cases = {
-        {u"applied_rerange", {.choices = {0, 0, 2}, .response_codes = {{37, {0}}}}, {"SelectFromList", 2}},
-        {u"loop_test", {.choices = {0, 6}, .response_codes = {{40, {0, 0}}}}, {"SelectFromList", 2}},
-        {u"dac_trim", trim, {"GetDevVarValue", 1}},
-        {u"scaled_dac_trim",
-         {.choices = {1, 0, 0, 0},
-          .entries = {0, 100, 0, 100},
-          .response_codes = {{40, {0, 0, 0}}, {45, {0}}, {46, {0}}}},
-         {"SelectFromList", 2}},
-        {u"leave_fixed_current_mode", {.response_codes = {{40, {0}}}}, {"Acknowledge", 1}, {u"exit_method"}},
-        {u"return_to_normal", {}, {"Acknowledge", 1}, {u"exit_method"}},
-        {u"warning_message", {}, {"Acknowledge", 1}, {u"exit_method"}},
-        {u"transmitter_dac_trim", trim, {"GetDevVarValue", 1}},
-        {u"device_variable_trim",
-         {.choices = {0, 0, 1},
-          .entries = {0, 0.25f, 9.75f},
-          .response_codes = {{81, {0}}, {80, {0, 0, 0}}, {82, {0, 0}}},
-          .values = device_variable_values},
-         {"SelectFromList", 1}},
-        {u"device_variable_trim_reset",
-         {.choices = {0},
-          .entries = {0},
-          .response_codes = {{80, {0, 0}}, {83, {0}}},
-          .values = device_variable_values},
-         {"Send", 1}},
-        {u"zero_trim", {.choices = {0}, .response_codes = {{43, {9, 0}}}}, {"Delay", 2}},
-        {u"trim_warning", {}, {"Acknowledge", 1}, {u"exit_method"}},
-        {u"enter_progarmming_mode_method", {}, {"Acknowledge", 1}},
-        {u"exit_progarmming_mode_method", {}, {"Acknowledge", 1}},
-        {u"exit_method", {}, {"Acknowledge", 1}, {u"return_to_normal"}},
-        {u"cmd_130", {.choices = {2, 1}, .values = {{u"p00", 1021}}}, {"SelectFromList", 2}},
-        {u"Self_Test_Method", {.response_codes = {{41, {0}}}, .more_status = {0}}, {"Delay", 1}},
-    };
-    return cases;
-}
-
 TEST(DeviceSweep, EveryMethodHasAMainAndAnAbortRun)
 {
     std::set<std::u16string> methods;
-    for (const auto& c : method_cases()) {
+    for (const auto& c : method_scripts()) {
         methods.insert(c.method);
     }
     for (const auto& row : catalogue::methods()) {
         EXPECT_EQ(methods.count(std::u16string(row.name)), 1u) << to_utf8(row.name);
     }
-    EXPECT_EQ(methods.size(), method_cases().size());
-    for (const auto& c : method_cases()) {
+    EXPECT_EQ(methods.size(), method_scripts().size());
+    for (const auto& c : method_scripts()) {
         SCOPED_TRACE(to_utf8(c.method));
         MethodRun main(c.main);
         EXPECT_EQ(main.run(c.method), S_OK);
@@ -288,7 +227,7 @@ TEST(DeviceSweep, EveryMethodHasAMainAndAnAbortRun)
 TEST(DeviceSweep, EveryMethodBodyOnItsMainAndItsAbortRun)
 {
     SweepFigures figures;
-    for (const auto& c : method_cases()) {
+    for (const auto& c : method_scripts()) {
         for (const Script& script : {c.main, with_abort(c)}) {
             SCOPED_TRACE(to_utf8(c.method) + (script.aborts.empty() ? " main run" : " abort run"));
             sweep_failures({

@@ -179,9 +179,10 @@ int sweep_failures(const Sweep& sweep)
     std::unique_ptr<Session> session;
     std::size_t prepared = 0;
     // A renewed session keeps every object the runs before made; a new one once they
-    // outnumber the prepared session's own keeps each point's reference check short.
+    // outnumber the prepared session's own several times over keeps each point's
+    // reference check short (preparing costs about as much as the objects of a few runs).
     auto ready = [&] {
-        if (session != nullptr && sweep.renew && session->host.objects().size() < 2 * prepared) {
+        if (session != nullptr && sweep.renew && session->host.objects().size() < 8 * prepared) {
             session->host.quietly([&] { sweep.renew(*session); });
         } else {
             session = make_session(false);
