@@ -133,6 +133,9 @@ struct ComputeCase {
     bool var_type = false;  // variables: ComputeVarType in place of ComputeVarAttrs
 };
 
+// Names the case in the test list.
+void PrintTo(const ComputeCase& c, std::ostream* out) { *out << c.label; }
+
 class DeviceComputeSweep : public ::testing::TestWithParam<ComputeCase> {};
 
 TEST_P(DeviceComputeSweep, EveryItemAtEveryHostOperation)
