@@ -94,9 +94,15 @@ void for_each_share(const Command& command, Step step)
 
 std::u16string joined(const MultilingualText& text)
 {
-    std::u16string out(text.english);
     const std::pair<std::u16string_view, std::u16string_view> parts[] = {
         {u"|fr|", text.fr}, {u"|de|", text.de}, {u"|kt|", text.kt}};
+    std::size_t size = text.english.size();
+    for (const auto& [tag, part] : parts) {
+        size += part.empty() ? 0 : tag.size() + part.size();
+    }
+    std::u16string out;
+    out.reserve(size);  // one allocation, not one per part
+    out.append(text.english);
     for (const auto& [tag, part] : parts) {
         if (!part.empty()) {
             out.append(tag).append(part);

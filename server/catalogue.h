@@ -71,13 +71,15 @@ std::span<const ArrayRow> arrays();
 std::span<const CollectionRow> collections();
 }  // namespace catalogue
 
-// The first row, among those `accept` takes, whose name equals `name` exactly: every
-// request compares from the first row on, and the first match wins.
+// The first row, among those `accept` takes, whose name equals `name` exactly (same
+// length, same 16-bit code units; a null BSTR is ""): every request compares from the
+// first row on, and the first match wins.
 template <class Row, class Accept>
 const Row* find_row(std::span<const Row> rows, BSTR name, Accept accept)
 {
+    const std::u16string_view wanted = bstr_view(name);  // measured once, not once per row
     for (const Row& row : rows) {
-        if (accept(row) && same_name(name, row.name)) {
+        if (accept(row) && row.name == wanted) {
             return &row;
         }
     }

@@ -251,6 +251,7 @@ void Host::quietly(const std::function<void()>& work)
 
 HRESULT Host::begin_operation(const HostObject* object, std::string_view name, std::vector<std::string> args)
 {
+    ++m_all_operations;
     if (object != nullptr && object->refs() == 0) {
         report_violation(*object, "called after its last release: " + std::string(name));
     }
@@ -268,15 +269,18 @@ HRESULT Host::begin_operation(const HostObject* object, std::string_view name, s
             result = m_plan->code;
         }
     }
-    m_log.push_back({std::string(name), std::move(args), result});
+    if (m_logging) {
+        m_log.push_back({std::string(name), std::move(args), result});
+    }
     return result;
 }
 
 Host::Snapshot Host::snapshot() const
 {
     Snapshot result;
+    result.reserve(m_objects.size());
     for (const auto& object : m_objects) {
-        result[object.get()] = object->refs();
+        result.push_back(object->refs());
     }
     return result;
 }
@@ -284,12 +288,12 @@ Host::Snapshot Host::snapshot() const
 std::vector<std::string> Host::reference_changes(const Snapshot& before) const
 {
     std::vector<std::string> changes;
-    for (const auto& object : m_objects) {
-        const auto it = before.find(object.get());
-        const long was = it == before.end() ? 0 : it->second;
-        if (object->refs() != was) {
-            changes.push_back(object->describe() + " #" + std::to_string(object->id()) + ": " + std::to_string(was) +
-                              " -> " + std::to_string(object->refs()));
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        const HostObject& object = *m_objects[i];
+        const long was = i < before.size() ? before[i] : 0;
+        if (object.refs() != was) {
+            changes.push_back(object.describe() + " #" + std::to_string(object.id()) + ": " + std::to_string(was) +
+                              " -> " + std::to_string(object.refs()));
         }
     }
     return changes;

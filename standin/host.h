@@ -176,6 +176,10 @@ public:
     const std::vector<Call>& log() const noexcept { return m_log; }
     std::vector<std::string> log_texts() const;
     void clear_log() { m_log.clear(); }
+    // With the log off nothing is recorded; operations are still counted and failed as planned.
+    void set_logging(bool on) noexcept { m_logging = on; }
+    // Every operation since the host was made, those of its own quiet work included.
+    long long all_operations() const noexcept { return m_all_operations; }
 
     // --- failure injection ---
     void fail(FailurePlan plan);
@@ -190,7 +194,8 @@ public:
     bool quiet() const noexcept { return m_quiet > 0; }
 
     // --- reference tracking ---
-    using Snapshot = std::map<const HostObject*, long>;
+    // The outside references of every object, in the order made: objects are never removed.
+    using Snapshot = std::vector<long>;
     Snapshot snapshot() const;
     // Objects whose outside references changed since `before` (new objects count from 0).
     std::vector<std::string> reference_changes(const Snapshot& before) const;
@@ -214,6 +219,8 @@ private:
     int m_named_count = 0;
     int m_quiet = 0;
     int m_last_id = 0;
+    bool m_logging = true;
+    long long m_all_operations = 0;
     com_ptr<IDDDataModel> m_plugin;
     Kernel* m_kernel = nullptr;
     ComponentModel* m_model = nullptr;

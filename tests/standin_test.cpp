@@ -54,6 +54,24 @@ TEST(StandIn, FailuresHitTheNthOperationOrTheNthCallOfOne)
               (std::vector<std::string>{"IItemRef.get_Kind()", "QueryInterface(ItemRef(\"\", -1), IItemRef)"}));
 }
 
+TEST(StandIn, WithTheLogOffFailuresStillHitTheNthOperationAndEveryOperationCounts)
+{
+    Host host;
+    auto ref = host.make<standin::ItemRef>().ref<IItemRef>();
+    LONG kind = 0;
+    host.set_logging(false);
+    host.fail_operation(2, E_ACCESSDENIED);
+    EXPECT_EQ(ref->get_Kind(&kind), S_OK);
+    EXPECT_EQ(ref->get_Kind(&kind), E_ACCESSDENIED);
+    host.quietly([&] { EXPECT_EQ(ref->get_Kind(&kind), S_OK); });  // never failed, still an operation
+    EXPECT_TRUE(host.log().empty());
+    EXPECT_EQ(host.operations(), 2);
+    EXPECT_EQ(host.all_operations(), 3);
+    host.set_logging(true);
+    EXPECT_EQ(ref->get_Kind(&kind), S_OK);
+    EXPECT_EQ(host.log_texts(), std::vector<std::string>{"IItemRef.get_Kind()"});
+}
+
 TEST(StandIn, ListsInsertAtThePositionGiven)
 {
     Host host;

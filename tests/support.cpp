@@ -178,36 +178,73 @@ int sweep_variable_failures(std::u16string_view name)
 
 int sweep_failures(const Sweep& sweep)
 {
-    std::vector<std::string> clean;
-    {
-        auto session = make_session(false);
-        sweep.prepare(*session);
+    std::unique_ptr<Session> session;
+    std::size_t prepared = 0;
+    // A renewed session keeps every object the runs before made; a new one once they
+    // outnumber the prepared session's own several times over keeps each point's
+    // reference check short (preparing costs about as much as the objects of a few runs).
+    auto ready = [&] {
+        if (session != nullptr && sweep.renew && session->host.objects().size() < 8 * prepared) {
+            session->host.quietly([&] { sweep.renew(*session); });
+        } else {
+            session = make_session(false);
+            sweep.prepare(*session);
+            prepared = session->host.objects().size();
+        }
         session->host.clear_log();
-        const auto before = session->host.snapshot();
-        EXPECT_EQ(sweep.run(*session), S_OK) << "the clean run fails";
-        clean = session->host.log_texts();
-        EXPECT_NO_LEAKS(session->host, before);
-    }
+    };
+    // Whether a reference leaked or a reference fault was seen since `before`.
+    auto faulty = [&](const Host::Snapshot& before) {
+        const auto changes = session->host.reference_changes(before);
+        const auto& violations = session->host.violations();
+        EXPECT_EQ(changes, std::vector<std::string>{});
+        EXPECT_TRUE(violations.empty()) << violations.front().object << ": " << violations.front().what;
+        return changes.empty() && violations.empty() ? 0 : 1;
+    };
+    int faults = 0;
+    ready();
+    const auto clean_before = session->host.snapshot();
+    EXPECT_EQ(sweep.run(*session), S_OK) << "the clean run fails";
+    const std::vector<standin::Call> clean = session->host.log();
+    faults += faulty(clean_before);
+    // The operations of a failed run: those of the clean run up to the one failed.
+    auto clean_up_to = [&](int n) {
+        const auto& seen = session->host.log();
+        return seen.size() == static_cast<std::size_t>(n) &&
+               std::equal(seen.begin(), seen.end(), clean.begin(),
+                          [](const auto& a, const auto& b) { return a.op == b.op && a.args == b.args; });
+    };
     const int operations = static_cast<int>(clean.size());
     EXPECT_LE(sweep.from, operations) << "nothing to sweep";
+    int points = 0;
     for (int n = sweep.from; n <= operations; ++n) {
-        SCOPED_TRACE("failure at operation " + std::to_string(n) + ": " + clean[static_cast<std::size_t>(n - 1)]);
-        auto session = make_session(false);
-        sweep.prepare(*session);
-        session->host.clear_log();
+        SCOPED_TRACE("failure at operation " + std::to_string(n) + ": " +
+                     clean[static_cast<std::size_t>(n - 1)].text());
+        ready();
         const HRESULT code = static_cast<HRESULT>(0x80AB0000u + static_cast<unsigned>(n));
         session->host.fail_operation(n, code);
         const auto before = session->host.snapshot();
         EXPECT_EQ(sweep.run(*session), code);
-        const auto seen = session->host.log_texts();
-        EXPECT_EQ(seen, std::vector<std::string>(clean.begin(), clean.begin() + n));
-        EXPECT_NO_LEAKS(session->host, before);
+        if (!clean_up_to(n)) {
+            std::vector<std::string> expected;
+            for (int i = 0; i < n; ++i) {
+                expected.push_back(clean[static_cast<std::size_t>(i)].text());
+            }
+            EXPECT_EQ(session->host.log_texts(), expected);
+        }
+        faults += faulty(before);
         if (sweep.after) {
             sweep.after(*session, n);
         }
+        ++points;
         if (::testing::Test::HasFailure()) {
             break;  // one failing position tells the story
         }
+    }
+    if (sweep.figures != nullptr) {
+        sweep.figures->requests += 1;
+        sweep.figures->points += points;
+        sweep.figures->faults += faults;
     }
     return operations;
 }

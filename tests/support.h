@@ -124,11 +124,23 @@ int sweep_variable_failures(std::u16string_view name);
 // For each operation N: the request returns the injected code, nothing follows
 // operation N, the operations before N are those of the clean run, and no reference
 // leaks. `after` may check what stays written after a failure at N.
+// What sweeps exercised, added up: the requests swept, the failure points, and the
+// points at which a reference leaked or the host saw a reference fault.
+struct SweepFigures {
+    int requests = 0;
+    int points = 0;
+    int faults = 0;
+};
 struct Sweep {
     std::function<void(Session&)> prepare;
     std::function<HRESULT(Session&)> run;
-    std::function<void(Session&, int)> after;
+    std::function<void(Session&, int)> after = nullptr;
     int from = 1;  // the first operation failed: a long request may be swept from a late step on
+    // Readies the session of the previous run for the next, as the host's own work (a new
+    // attribute object in place of the one the run wrote into, a new script): preparing
+    // a session can cost far more than the request. Without it every point gets a new one.
+    std::function<void(Session&)> renew = nullptr;
+    SweepFigures* figures = nullptr;  // where to add this sweep's figures
 };
 // Runs the sweep and gives the number of operations of the clean run.
 int sweep_failures(const Sweep& sweep);
