@@ -1,8 +1,8 @@
 #include "standin/context.h"
 
-#include "host/kinds.h"
-
 #include <type_traits>
+
+#include "host/kinds.h"
 
 #include "standin/arguments.h"
 #include "standin/builtins.h"
@@ -23,7 +23,8 @@ T* required(IUnknown* p)
     return object;
 }
 
-// Has the plug-in build a registered item, as the host does before others read it.
+}  // namespace
+
 HRESULT build_through_plugin(Host& host, AttrsObject& attrs)
 {
     IDDDataModel* plugin = host.plugin();
@@ -44,8 +45,6 @@ HRESULT build_through_plugin(Host& host, AttrsObject& attrs)
         },
         [] { return E_INVALIDARG; });
 }
-
-}  // namespace
 
 AttrsObject* ItemCollection::find(std::u16string_view name, LONG kind) const
 {

@@ -28,6 +28,10 @@ public:
     HRESULT STDMETHODCALLTYPE Report(BSTR* text) noexcept override;
 };
 
+// Has the plug-in build a registered item through the Compute operation of its kind, as
+// a host does when it asks for an item and before others read it; gives the result.
+HRESULT build_through_plugin(Host& host, AttrsObject& attrs);
+
 class Kernel final : public host_object<Kernel, IKernel> {
 public:
     explicit Kernel(Host& host) : host_object(host, "Kernel") {}

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/kinds.h"
+#include "standin/context.h"
 
 namespace zeb::standin {
 
@@ -97,19 +98,7 @@ AttrsObject* Session::find(std::u16string_view name) const
 HRESULT Session::compute(AttrsObject& item)
 {
     item.built = true;
-    return visit_kind(
-        item.kind(),
-        [&](auto kind) {
-            using I = typename decltype(kind)::Interface;
-            auto kernel = host.kernel().ref<IKernel>();
-            auto model = host.model().ref<IComponentModel>();
-            auto obj = com_ptr<I>::copy_from(static_cast<I*>(item.dispatch()));
-            bstr name(item.name());
-            com_ptr<I> result;
-            return (plugin.get()->*decltype(kind)::compute)(kernel.get(), model.get(), name.address(), obj.address(),
-                                                            result.put());
-        },
-        [] { return E_INVALIDARG; });
+    return build_through_plugin(host, item);
 }
 
 json Session::dump_item(AttrsObject& item, HRESULT result) const

@@ -1,7 +1,7 @@
 // The rerange by applied values: the user applies the input that is to become the lower
 // (4 mA) or upper (20 mA) range value and has the device take it as that range point.
 #include "dd/methods/methods.h"
-#include "dd/methods/texts.h"
+#include "dd/methods/shared_steps.h"
 
 namespace zeb {
 
@@ -77,9 +77,7 @@ void MethodBody_applied_rerange(Method& m)
     m.set_device_status_action(0xFF, 0);
     m.set_xmtr_response_codes_action(0);
     m.set_xmtr_device_status_action(0xFF, 0);
-    m.localize(disp_string1, loop_should_be_removed_warning);
-    m.acknowledge(disp_string1, no_ids);
-    m.add_abort_method(u"return_to_normal");
+    warn_and_add_return_to_normal(m, disp_string1);
     varid[0] = m.var_id(m.resolve(process_value));
     varid[1] = m.var_id(m.resolve(process_unit));
     for (;;) {

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "dd/methods/methods.h"
+#include "dd/methods/shared_steps.h"
 #include "dd/methods/texts.h"
-#include "dd/methods/trim_steps.h"
 
 namespace zeb {
 

@@ -3,8 +3,8 @@
 // its factory trim (commands 80 and 83). Every member of the chosen variable is resolved
 // anew at each use, so that a new choice takes effect at once.
 #include "dd/methods/methods.h"
+#include "dd/methods/shared_steps.h"
 #include "dd/methods/texts.h"
-#include "dd/methods/trim_steps.h"
 
 namespace zeb {
 

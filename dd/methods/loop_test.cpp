@@ -1,7 +1,7 @@
 // The loop test: the analog output is fixed at one value after the other, picked from a
 // list or typed in, until the user picks "End"; the abort method then ends the test.
 #include "dd/methods/methods.h"
-#include "dd/methods/texts.h"
+#include "dd/methods/shared_steps.h"
 
 namespace zeb {
 
@@ -60,9 +60,7 @@ void MethodBody_loop_test(Method& m)
 
     slen1 = 60;
     slen2 = 60;
-    m.localize(disp_string1, loop_should_be_removed_warning);
-    m.acknowledge(disp_string1, no_ids);
-    m.add_abort_method(u"return_to_normal");
+    warn_and_add_return_to_normal(m, disp_string1);
     m.set_response_codes_action(0);
     m.set_device_status_action(0xFF, 0);
     m.set_xmtr_device_status_action(0xFF, 0);

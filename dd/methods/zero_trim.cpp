@@ -2,8 +2,8 @@
 // the device's new zero. Codes 9 and 10 (applied process too high or too low) let the
 // user apply zero again; every end goes through the abort method return_to_normal.
 #include "dd/methods/methods.h"
+#include "dd/methods/shared_steps.h"
 #include "dd/methods/texts.h"
-#include "dd/methods/trim_steps.h"
 
 namespace zeb {
 

@@ -1,11 +1,11 @@
-// Steps that the trim methods share.
+// Steps that several methods share.
 #pragma once
 
 #include "recipes/method.h"
 
 namespace zeb {
 
-// The opening of every trim: the warning that the loop must leave automatic control,
+// The opening of the trims, the loop test and the rerange: the warning that the loop must leave automatic control,
 // then return_to_normal on the abort-method list.
 void warn_and_add_return_to_normal(Method& m, Chars& text);
 

@@ -1,4 +1,4 @@
-#include "dd/methods/trim_steps.h"
+#include "dd/methods/shared_steps.h"
 
 #include "dd/methods/texts.h"
 
