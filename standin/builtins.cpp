@@ -430,7 +430,12 @@ HRESULT STDMETHODCALLTYPE MethodBuiltins::Send(LONG command, ILocalString** stat
 
 HRESULT STDMETHODCALLTYPE MethodBuiltins::SendCommand(LONG command, LONG* result) noexcept
 {
-    return builtin("SendCommand", {number_arg(command)}, [&] { give(result, LONG{0}); });
+    return builtin("SendCommand", {number_arg(command)}, [&] {
+        for (const auto& [name, value] : m_script.replies[command]) {
+            values[name] = value;
+        }
+        give(result, LONG{0});
+    });
 }
 
 HRESULT STDMETHODCALLTYPE MethodBuiltins::SendCommandTrans(LONG command, LONG transaction, LONG* result) noexcept

@@ -51,6 +51,9 @@ struct Script {
     std::vector<std::u16string> abort_methods = {};  // the list as the host hands it over
     std::map<std::u16string, DOUBLE> values = {};    // current values of variables
     std::map<std::u16string, SHORT> ids = {};        // VarId; any other name gets 0
+    // SendCommand: the values that the reply of a command brings into the host, as the
+    // device holds them (a test's device; an answers file gives none).
+    std::map<LONG, std::map<std::u16string, DOUBLE>> replies = {};
 };
 
 // The builtins by the names that the call log and an answers file's aborts give them.

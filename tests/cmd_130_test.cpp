@@ -20,8 +20,8 @@ Log up_to_the_first_list(LONG p00, std::initializer_list<LONG> digits)
 {
     Log log;
     return log.start({}, "cmd_130", "cmd_130")
-        .call(R"(GetIntValue("p00"))")
         .checked("SendCommand(131)")
+        .call(R"(GetIntValue("p00"))")
         .call("GetLong()")
         .call("SetResponseCodesAction(0)")
         .call("SetDeviceStatusAction(255, 0)")
@@ -49,15 +49,37 @@ Log the_write(LONG value)
         .call("get_AbortMethods()");
 }
 
+// Picking "Unit" and then "cm": the code read after command 131 is written back with its
+// tens digit set to 1. Where the host's copy was stale before command 131, the digits the
+// user leaves alone are the device's, not the stale ones.
 TEST(Cmd130, PickingUnitCmWritesTheNewCodeInProgrammingMode)
 {
-    MethodRun run({.choices = {2, 1}, .values = {{u"p00", 1021}}});
-    EXPECT_EQ(run.run(u"cmd_130"), S_OK);
-    Log expected = up_to_the_first_list(1021, {1, 0, 2, 1});
-    expected.prompt(cmd_130_locals({1, 0, 2, 1}, 0, 2, 0, 1021), 0, R"(SelectFromList("Unit", I2:0, "m; cm; mm"))")
-        .then(the_write(1011));
-    EXPECT_LOG(run.log(), expected.lines);
-    EXPECT_EQ(run.builtins().values.at(u"p00"), 1011);
+    struct Case {
+        const char* label;
+        Script script;
+        LONG read;
+        std::initializer_list<LONG> digits;
+        LONG written;
+    };
+    const Case cases[] = {
+        {"the host's value is the device's", {.choices = {2, 1}, .values = {{u"p00", 1021}}}, 1021, {1, 0, 2, 1}, 1011},
+        {"command 131 brings the device's value in over a stale one",
+         {.choices = {2, 1}, .values = {{u"p00", 1021}}, .replies = {{131, {{u"p00", 1102}}}}},
+         1102,
+         {1, 1, 0, 2},
+         1112},
+        {"a fifth digit is kept", {.choices = {2, 1}, .values = {{u"p00", 12345}}}, 12345, {2, 3, 4, 5}, 12315},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        MethodRun run(c.script);
+        EXPECT_EQ(run.run(u"cmd_130"), S_OK);
+        Log expected = up_to_the_first_list(c.read, c.digits);
+        expected.prompt(cmd_130_locals(c.digits, 0, 2, 0, c.read), 0, R"(SelectFromList("Unit", I2:0, "m; cm; mm"))")
+            .then(the_write(c.written));
+        EXPECT_LOG(run.log(), expected.lines);
+        EXPECT_EQ(run.builtins().values.at(u"p00"), c.written);
+    }
 }
 
 TEST(Cmd130, TheSecondListOfEachField)
@@ -91,7 +113,9 @@ TEST(Cmd130, TheSecondListOfEachField)
     }
 }
 
-TEST(Cmd130, TheCodeIsReadAsFourDecimalDigits)
+// Only the picked digit changes; a fifth digit and the sign stay as read. The locals show
+// the four lower digits, each with the sign of the code.
+TEST(Cmd130, OnlyThePickedDigitOfTheCodeChanges)
 {
     struct Case {
         const char* label;
@@ -101,21 +125,45 @@ TEST(Cmd130, TheCodeIsReadAsFourDecimalDigits)
         LONG written;
     };
     const Case cases[] = {
-        {"a fifth digit is lost", 12345, {2, 1}, {2, 3, 4, 5}, 2315},
+        {"a fifth digit is kept: unit cm", 12345, {2, 1}, {2, 3, 4, 5}, 12315},
+        {"a fifth digit is kept: temperature dimension 1", 12345, {0, 1}, {2, 3, 4, 5}, 11345},
+        {"a fifth digit is kept: measurement system 0", 12345, {1, 0}, {2, 3, 4, 5}, 12045},
+        {"a fifth digit is kept: operation mode 2", 12345, {3, 2}, {2, 3, 4, 5}, 12342},
         {"a negative code keeps its sign in every digit", -1234, {2, 1}, {-1, -2, -3, -4}, -1194},
+        {"a negative code, the thousands digit set to 0", -1234, {0, 0}, {-1, -2, -3, -4}, -234},
+        {"a negative code of five digits", -12345, {2, 1}, {-2, -3, -4, -5}, -12295},
+        {"the largest code", 32767, {3, 2}, {2, 7, 6, 7}, 32762},
+        {"the smallest code", -32768, {0, 1}, {-2, -7, -6, -8}, -29768},
         {"a first list index outside 0 to 3 shows no second list", 1021, {4}, {1, 0, 2, 1}, 1021},
+        {"a first list index outside 0 to 3 keeps a fifth digit", 12345, {-1}, {2, 3, 4, 5}, 12345},
+        {"a second list index the table does not give keeps a fifth digit", 12345, {0, 2}, {2, 3, 4, 5}, 12345},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         MethodRun run({.choices = c.choices, .values = {{u"p00", c.p00}}});
         EXPECT_EQ(run.run(u"cmd_130"), S_OK);
         const auto log = run.log();
-        const std::string hand_over = "putref_Locals(" + cmd_130_locals(c.digits, 0, 0, 0, c.p00) + ")";
-        EXPECT_EQ(std::count(log.begin(), log.end(), hand_over), 1) << hand_over;
+        const auto first_hand_over =
+            std::find_if(log.begin(), log.end(), [](const auto& l) { return l.starts_with("putref_Locals"); });
+        ASSERT_NE(first_hand_over, log.end());
+        EXPECT_EQ(*first_hand_over, "putref_Locals(" + cmd_130_locals(c.digits, 0, 0, 0, c.p00) + ")");
         EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const auto& l) { return l.starts_with("SelectFromList"); }),
                   static_cast<long>(c.choices.size()));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "AssignInt(\"p00\", " + std::to_string(c.written) + ")"), 1);
         EXPECT_EQ(run.builtins().values.at(u"p00"), c.written);
     }
+}
+
+// Reading p00 fails after command 131 and its abort check: the run ends there with that code.
+TEST(Cmd130, AFailedReadOfTheCodeEndsTheRunAfterCommand131)
+{
+    const auto code = static_cast<HRESULT>(0x80AB1234);
+    MethodRun run({.choices = {2, 1}, .values = {{u"p00", 1021}}});
+    run.host().fail_call("IMethodBuiltins.GetIntValue", 1, code);
+    EXPECT_EQ(run.run(u"cmd_130"), code);
+    Log expected;
+    expected.start({}, "cmd_130", "cmd_130").checked("SendCommand(131)").call(R"(GetIntValue("p00"))");
+    EXPECT_LOG(run.log(), expected.lines);
 }
 
 TEST(Cmd130, AnAbortAtEitherListRunsExitMethodAndWritesNothing)

@@ -97,7 +97,7 @@ TEST(StandInBuiltins, AnIntegerReadGivesAWholeNumberOrFailsWithAnOverflow)
     }
 }
 
-// The same value as a method meets it: cmd_130 reads p00 as an integer first, and the
+// The same value as a method meets it: cmd_130 reads p00 as an integer, and the
 // host's failure ends the run with its code and no reference left.
 TEST(StandInBuiltins, AMethodReadingAnIntegerNoShortHoldsEndsWithTheOverflow)
 {

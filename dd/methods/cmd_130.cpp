@@ -1,5 +1,5 @@
-// The write of parameter p00: one of its four decimal digits is picked from a list and
-// set from a second one, and the code is written to the device in programming mode.
+// The write of parameter p00: one of its four lower decimal digits is picked from a list
+// and set from a second one, and the code is written to the device in programming mode.
 #include "dd/methods/methods.h"
 
 namespace zeb {
@@ -36,8 +36,10 @@ void MethodBody_cmd_130(Method& m)
     auto& p00_mask = m.long_int(u"p00_mask");
     Long* const digits[] = {&x0, &x1, &x2, &x3};
 
-    p00_mask = m.get_int_value(u"p00");
     m.send_command(131);
+    // Read only once command 131 has brought the device's value in: what the host held
+    // before may be stale, and its digits would be written back.
+    p00_mask = m.get_int_value(u"p00");
     x0 = (p00_mask / 1000) % 10;
     x1 = (p00_mask / 100) % 10;
     x2 = (p00_mask / 10) % 10;
@@ -57,7 +59,8 @@ void MethodBody_cmd_130(Method& m)
             *digits[choice.value] = choice1;
         }
     }
-    x_result = x0 * 1000 + x1 * 100 + x2 * 10 + x3;
+    // The digits above the four fields are kept as read.
+    x_result = p00_mask / 10000 * 10000 + x0 * 1000 + x1 * 100 + x2 * 10 + x3;
     m.assign_int(u"p00", to_integer(x_result));
     m.send_command_trans(130, 0);
     m.send_command_trans(132, 0);

@@ -8,6 +8,8 @@ namespace {
 
 // The response code of the additional-status request while the self test still runs.
 constexpr BYTE busy = 32;
+// The command that the additional-status request exchanges with the device.
+constexpr LONG read_additional_status = 48;
 
 }  // namespace
 
@@ -23,7 +25,9 @@ void MethodBody_Self_Test_Method(Method& m)
     m.send(41, status);
     const BYTE rc = m.response_code(status);
     if (rc != 0) {
+        // The device refused to start its test: there is nothing to wait for.
         m.display_response_status(41, rc);
+        return;
     }
     m.delay(15, u"Performing self test", no_ids);
     Long polls_before;
@@ -32,8 +36,12 @@ void MethodBody_Self_Test_Method(Method& m)
         polls_before = number_of_retries;
         number_of_retries = polls_before + 1;
     } while (m.response_code(status) == busy && polls_before < 4);
-    if (m.response_code(status) == busy) {
+    const BYTE last = m.response_code(status);
+    if (last == busy) {
         m.put_message(u"Aborting test. Device may be stuck in self test", no_ids);
+    } else if (last != 0) {
+        // An error is no pass.
+        m.display_response_status(read_additional_status, last);
     } else {
         m.acknowledge(u"Self test passed", no_ids);
     }
