@@ -147,7 +147,8 @@ ResolvedMember resolve_array_member(const Context& context, const ArrayMember& r
     } else {
         com_ptr<IDispatch> collection;
         check(found->get_CollectionAttrs(collection.put()));
-        found = find_member(context, required(collection).get(), reference.member);
+        found = find_member(context, policy.collection_passed_on ? collection.get() : required(collection).get(),
+                            reference.member);
     }
     if (!found) {
         post_reference_diagnostic(context, at, reference_text::not_found);

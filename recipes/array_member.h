@@ -71,11 +71,16 @@ struct MemberPolicy {
     std::u16string_view wrong_kind;
     // Menus read the kind once for each allowed kind, all reads before the decision.
     bool kind_read_per_allowed = false;
+    // Commands hand the element's collection object on to the member lookup as the host
+    // returned it, nothing included (the lookup then finds no member); the other places
+    // end with E_POINTER when there is none.
+    bool collection_passed_on = false;
 };
 
 inline constexpr ItemKind variables_only[] = {ItemKind::VARIABLE};
 // Command data items: a variable, or the wrong-kind text of commands.
-inline constexpr MemberPolicy command_member{variables_only, reference_text::not_a_variable};
+inline constexpr MemberPolicy command_member{
+    .allowed = variables_only, .wrong_kind = reference_text::not_a_variable, .collection_passed_on = true};
 // The edit display and the refresh and unit relations: a variable, read once.
 inline constexpr MemberPolicy variable_member{variables_only, reference_text::not_variables};
 inline constexpr ItemKind menu_item_kinds[] = {ItemKind::VARIABLE, ItemKind::MENU, ItemKind::EDIT_DISPLAY,
@@ -96,9 +101,9 @@ struct ResolvedMember {
 // a missing member once, a member of a kind the policy does not allow the wrong-kind
 // diagnostic once; each gives nothing. Otherwise the result is the very IItemRef the
 // member's model item returns. Results the design does not test (the array, its model
-// item, the array object it gives again, the index variable, the element's collection,
-// the member's reference, the sink) that come back as nothing end the caller with
-// E_POINTER.
+// item, the array object it gives again, the index variable, the element's collection
+// where the policy does not pass it on, the member's reference, the sink) that come
+// back as nothing end the caller with E_POINTER.
 com_ptr<IItemRef> ResolveArrayMember(const Context& context, const ArrayMember& reference, const DdPosition& at,
                                      const MemberPolicy& policy = command_member);
 // The same, giving the member's model item too, for a place that asks it again.

@@ -163,7 +163,11 @@ HRESULT STDMETHODCALLTYPE Kernel::GetCollectionMember(IDispatch** collection, VA
         if (member->vt != VT_BSTR) {
             throw_hresult(DISP_E_TYPEMISMATCH);
         }
-        const CollectionAttrs* attrs = required<CollectionAttrs>(value_of(collection));
+        IDispatch* object = value_of(collection);
+        if (object == nullptr) {
+            return;  // nothing in place of a collection holds no member
+        }
+        const CollectionAttrs* attrs = required<CollectionAttrs>(object);
         if (attrs->members == nullptr) {
             return;  // a collection without a member list has no member
         }

@@ -198,6 +198,44 @@ TEST_F(ArrayMemberTest, MenusAcceptFourKindsAndReadTheKindOncePerKind)
                                                         "displays, or methods "}));
 }
 
+// An element that gives no collection object: commands ask for the member all the same,
+// passing the nothing on, and find none; the other places end with E_POINTER there.
+TEST_F(ArrayMemberTest, AnElementWithoutCollectionObject)
+{
+    struct Case {
+        const char* label;
+        MemberPolicy policy;
+        HRESULT code;
+        std::vector<std::string> calls;  // after the element's collection object is asked for
+    };
+    const Case cases[] = {
+        {"command data item",
+         command_member,
+         S_OK,
+         {R"(IKernel.GetCollectionMember(nothing, BSTR:"DIGITAL_VALUE"))", "IComponentModel.get_Diagnostics()",
+          std::string("IDiagnostics.Report(\"") + R"(C:\\\\Brenvistor_v4\\\\import\\\\)" +
+              R"(Brenvistor_UNIV5_rev1.DDL: 793,116: reference evaluates to Nothing"))"}},
+        {"menu item", menu_member, E_POINTER, {}},
+        {"edit display and relations", variable_member, E_POINTER, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        session = make_session();
+        registered_object<ArrayAttrs>(*session, u"dynamic_variables")
+            .hold_empty()
+            .hold_element(0, u"Value_var0", ItemKind::VARIABLE);
+        const auto before = host().snapshot();
+        com_ptr<IItemRef> result;
+        EXPECT_EQ(resolve(digital_value, u_793_116, result, c.policy), c.code);
+        EXPECT_FALSE(result);
+        const auto log = host().log_texts();
+        const auto collection = std::find(log.begin(), log.end(), "IModelItem.get_CollectionAttrs()");
+        ASSERT_NE(collection, log.end());
+        EXPECT_EQ(std::vector<std::string>(collection + 1, log.end()), c.calls);
+        EXPECT_NO_LEAKS(host(), before);
+    }
+}
+
 TEST_F(ArrayMemberTest, FailuresEndTheResolutionWithTheirCode)
 {
     struct Case {

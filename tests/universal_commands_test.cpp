@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "standin/format.h"
 #include "tests/command_support.h"
 
 namespace zeb::testing {
@@ -203,6 +204,15 @@ const char* const D = R"(C:\\Brenvistor_v4\\dd\\Brenvistor_DTM_v1.ddl:)";
 const std::string nothing = ": reference evaluates to Nothing";
 const std::string not_a_variable = ": reference must evaluate to variable";
 
+// The host holds a variable as element 0 of dynamic_variables: the element has no
+// collection object, so no member is found in it.
+void hold_variable_as_element_0(Session& s)
+{
+    registered_object<ArrayAttrs>(s, u"dynamic_variables")
+        .hold_empty()
+        .hold_element(0, u"Value_var0", ItemKind::VARIABLE);
+}
+
 // A member that does not resolve posts its diagnostics and leaves its item in place
 // without a reference; the build goes on.
 TEST_F(UniversalCommandsTest, UnresolvedMembers)
@@ -292,6 +302,91 @@ TEST_F(UniversalCommandsTest, UnresolvedMembers)
     }
 }
 
+// The element's collection object goes on to the member lookup as the host returned
+// it, nothing included; the member that comes back as nothing is not found.
+TEST_F(UniversalCommandsTest, AnElementWithoutCollectionIsAskedForTheMemberAndTheBuildGoesOn)
+{
+    hold_variable_as_element_0(*session);
+    const auto before = host().snapshot();
+    ASSERT_EQ(build(u"read_pv"), S_OK);
+    struct Resolution {
+        const char* member;
+        std::string diagnostic;
+    };
+    const Resolution resolutions[] = {
+        {"DIGITAL_VALUE", U + std::string(" 793,116") + nothing},
+        {"DIGITAL_UNITS", U + std::string(" 793, 78") + nothing},
+        {"DIGITAL_UNITS", U + std::string(" 804, 78") + nothing},
+    };
+    const auto log = host().log_texts();
+    const std::string element = R"(IKernel.GetArrayElement(ArrayAttrs("dynamic_variables"), I2:0))";
+    ASSERT_EQ(count(log, element), std::size(resolutions));
+    auto at = log.begin();
+    for (const auto& r : resolutions) {
+        SCOPED_TRACE(r.diagnostic);
+        at = std::find(at, log.end(), element) + 1;
+        const std::vector<std::string> expected{
+            R"(QueryInterface(ModelItem("Value_var0", 0), IModelItem))",
+            "IModelItem.get_CollectionAttrs()",
+            std::string(R"(IKernel.GetCollectionMember(nothing, BSTR:")") + r.member + "\")",
+            "IComponentModel.get_Diagnostics()",
+            "IDiagnostics.Report(" + standin::quote_text(to_utf16(r.diagnostic)) + ")",
+            "IDataItem.putref_Reference(nothing)",
+            "IDataItem.put_Mask(0)",
+        };
+        EXPECT_EQ(std::vector<std::string>(at, std::min(at + static_cast<long>(expected.size()), log.end())), expected);
+    }
+    EXPECT_EQ(count(log, "IModelItem.get_ItemRef()"), 0u);
+    std::vector<std::string> diagnostics;
+    for (const auto& r : resolutions) {
+        diagnostics.push_back(r.diagnostic);
+    }
+    EXPECT_EQ(posted(host()), diagnostics);
+    // The whole command: both transactions with every item, then the four codes.
+    EXPECT_EQ(lists(u"read_pv"), (Lists{{},
+                                        {"response_code", "device_status", "nothing", "nothing"},
+                                        {},
+                                        {"response_code", "device_status", "nothing", "PV_Value"}}));
+    const auto json = command_object(u"read_pv").to_json();
+    EXPECT_EQ(json["number"], 1);
+    EXPECT_EQ(json["operation"], "READ");
+    std::vector<std::pair<LONG, std::string>> codes;
+    for (const auto& code : json["responseCodes"]) {
+        codes.emplace_back(code["value"], code["kind"]);
+    }
+    EXPECT_EQ(codes, (std::vector<std::pair<LONG, std::string>>{
+                         {0, "SUCCESS"}, {6, "MISC_ERROR"}, {8, "MISC_WARNING"}, {16, "MODE_ERROR"}}));
+    EXPECT_NO_LEAKS(host(), before);
+}
+
+// The member lookup of each resolution failing in turn: its code comes back unchanged,
+// nothing follows it, and what came before stays.
+TEST_F(UniversalCommandsTest, AFailingMemberLookupWithoutCollectionEndsTheBuildWithItsCode)
+{
+    const HRESULT code = DISP_E_MEMBERNOTFOUND;
+    struct Case {
+        int nth;                   // the member lookup that fails
+        std::size_t diagnostics;   // posted before it
+        std::size_t transactions;  // added to the command before it
+    };
+    for (const Case c : {Case{1, 0, 0}, Case{2, 1, 0}, Case{3, 2, 1}}) {
+        SCOPED_TRACE("member lookup " + std::to_string(c.nth));
+        session = make_session();
+        hold_variable_as_element_0(*session);
+        auto obj = registered<ICmdAttrs>(*session, u"read_pv");
+        host().clear_log();
+        host().fail_call("IKernel.GetCollectionMember", c.nth, code);
+        const auto before = host().snapshot();
+        auto reply = request(*session, &IDDDataModel::ComputeCmdAttrs, bstr(u"read_pv").get(), obj);
+        EXPECT_EQ(reply.hr, code);
+        EXPECT_FALSE(reply.result);
+        EXPECT_TRUE(host().log_texts().back().starts_with("IKernel.GetCollectionMember(nothing, "));
+        EXPECT_EQ(host().diagnostics().size(), c.diagnostics);
+        EXPECT_EQ(command_object(u"read_pv").transactions.entries.size(), c.transactions);
+        EXPECT_NO_LEAKS(host(), before);
+    }
+}
+
 TEST_F(UniversalCommandsTest, AFailingReportEndsTheBuildWithItsCode)
 {
     registered_object<ArrayAttrs>(*session, u"dynamic_variables").hold_empty();
@@ -313,6 +408,11 @@ TEST_F(UniversalCommandsTest, AFailingReportEndsTheBuildWithItsCode)
 TEST(UniversalCommandsSweep, FailuresAtEveryOperationOfCommand48)
 {
     EXPECT_GT(sweep_command(u"read_additional_device_status", [](Session&) {}), 100);
+}
+
+TEST(UniversalCommandsSweep, FailuresAtEveryOperationOfCommand1WithAVariableAsElement0)
+{
+    EXPECT_GT(sweep_command(u"read_pv", hold_variable_as_element_0), 50);
 }
 
 TEST(UniversalCommandsSweep, FailuresAtEveryOperationOfCommand15WithoutElement0)
