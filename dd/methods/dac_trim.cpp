@@ -157,7 +157,8 @@ void test_trim_code_once(Method& m, LONG command, Chars& status, Chars& text, Ch
     }
 }
 
-// The same as the other trims write it: two tests in turn, "3 or 4", then "not 0".
+// The same as the other trims write it: two tests in turn, "3 or 4", then "not 0", each
+// reading the code anew. The host sees every read, so the two forms stay apart.
 void test_trim_code_in_turn(Method& m, LONG command, Chars& status, Chars& text, Chars& options,
                             std::u16string_view question, Ids ids, Long& retry)
 {
