@@ -3,7 +3,8 @@
 // not resolve. Every place that resolves such references or posts such diagnostics
 // (commands, menus, the edit display, relations, arrays, method bodies) goes through
 // here: the whole resolution with a policy for what the place accepts, or the single
-// steps where a place walks its own way.
+// steps where a place walks its own way. Each read and fetch is a call the host sees, in
+// the device description's order, repeated ones included (context.h).
 #pragma once
 
 #include <span>
@@ -69,7 +70,8 @@ struct ArrayMember {
 struct MemberPolicy {
     std::span<const ItemKind> allowed;
     std::u16string_view wrong_kind;
-    // Menus read the kind once for each allowed kind, all reads before the decision.
+    // Menus read the kind once for each allowed kind, all reads before the decision, as
+    // the device description does (context.h).
     bool kind_read_per_allowed = false;
     // Commands hand the element's collection object on to the member lookup as the host
     // returned it, nothing included (the lookup then finds no member); the other places

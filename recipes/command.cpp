@@ -60,7 +60,7 @@ void add_transaction(const Context& context, const com_ptr<ICmdAttrs>& obj, cons
     check(transaction->put_Number(data.number));
     check(transaction->putref_Request(create_instance<IDataItemList>(clsid::DataItemList).get()));
     add_items(context, transaction, &ITransaction::get_Request, data.request);
-    // The reply list only once the request is complete.
+    // The reply list only once the request is complete: the device description's order (context.h).
     check(transaction->putref_Reply(create_instance<IDataItemList>(clsid::DataItemList).get()));
     add_items(context, transaction, &ITransaction::get_Reply, data.reply);
     com_ptr<ITransactionList> transactions;
@@ -121,7 +121,7 @@ com_ptr<ICmdAttrs> build(const Context& context, ICmdAttrs** Obj, const Command&
             add_transaction(context, obj, transaction);
         }
     });
-    // The response codes only after the last transaction.
+    // The response codes only after the last transaction: the device description's order (context.h).
     check(obj->putref_ResponseCodes(create_instance<IResponseCodeList>(clsid::ResponseCodeList).get()));
     for_each_share(command, [&](auto, std::initializer_list<ResponseCode> codes) {
         for (const ResponseCode& code : codes) {

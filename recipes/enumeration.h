@@ -1,6 +1,6 @@
 // Host lists and automation collections are walked with the standard automation
 // enumeration, in list order, one element at a time: each is handled before the next
-// is fetched.
+// is fetched, the order of calls the device description gives (context.h).
 #pragma once
 
 #include "com/variant.h"

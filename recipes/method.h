@@ -131,7 +131,9 @@ public:
 
     // --- commands ---
     void send(LONG command, Chars& status);
-    BYTE response_code(Chars& status);  // character 0 of the status local, read anew
+    // Character 0 of the status local, read anew at each call: the DD reads it for each
+    // test and each display of the code, and the host sees every read (context.h).
+    BYTE response_code(Chars& status);
     void send_command(LONG command);
     void send_command_trans(LONG command, LONG transaction);
     void display_response_status(LONG command, BYTE code);

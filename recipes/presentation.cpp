@@ -76,8 +76,8 @@ void add_relation_entries(const Context& context, const com_ptr<I>& obj, RefList
     }
 }
 
-// The unit variable; a resolved one is put as the member's reference asked anew, and
-// not at all when it does not resolve.
+// The unit variable; a resolved one is put as the member's reference asked anew (a call
+// the device description makes, context.h), and not at all when it does not resolve.
 void put_unit_var(const Context& context, const com_ptr<IUnitSpecifier>& obj, const Reference& reference)
 {
     com_ptr<IItemRef> ref;
@@ -151,7 +151,7 @@ com_ptr<ICollectionAttrs> build(const Context&, ICollectionAttrs** Obj, const Co
 com_ptr<IRefreshSpecifier> build(const Context& context, IRefreshSpecifier** Obj, const RefreshRelation& data)
 {
     const auto obj = com_ptr<IRefreshSpecifier>::copy_from(*Obj);
-    // The dependents are put and filled before the sources.
+    // The dependents are put and filled before the sources: the device description's order (context.h).
     check(obj->putref_Dependents(create_instance<IRelationRefList>(clsid::RelationRefList).get()));
     add_relation_entries(context, obj, &IRefreshSpecifier::get_Dependents, data.dependents);
     check(obj->putref_Sources(create_instance<IRelationRefList>(clsid::RelationRefList).get()));

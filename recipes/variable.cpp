@@ -17,8 +17,9 @@ IVarAttrs& variable_in(IVarAttrs** Obj)
     return **Obj;
 }
 
-// Sub-objects are fetched anew before each operation and released after it, so that
-// each operation reaches the object the variable hands out at that moment.
+// Sub-objects are fetched anew before each operation and released after it, as the
+// device description does (context.h): each fetch is a call the host sees, and each
+// operation reaches the object the variable hands out at that moment.
 com_ptr<IClassFlags> class_flags_of(IVarAttrs** Obj)
 {
     com_ptr<IClassFlags> flags;
@@ -40,7 +41,8 @@ com_ptr<IStatusClasses> status_classes_of(const com_ptr<IBitEnumEntry>& bit)
     return classes;
 }
 
-// The record of an item that Kernel resolved to `resolved`, an attribute object of Attrs.
+// The record of an item that Kernel resolved to `resolved`, an attribute object of Attrs,
+// queried once more for IModelItem: the host sees that query too (context.h).
 template <class Attrs>
 com_ptr<IModelItem> record_of(const com_ptr<IDispatch>& resolved)
 {
@@ -122,7 +124,8 @@ void put_bit_classes(const com_ptr<IBitEnumEntry>& bit, const BitClasses& classe
     }
     check(bit->putref_StatusClasses(create_instance<IStatusClasses>(clsid::StatusClasses).get()));
     {
-        // The status classes are fetched back first, then the new list is made for them.
+        // The status classes are fetched back first, then the new list is made for them: the
+        // device description's order (context.h).
         auto installed = status_classes_of(bit);
         auto list = create_instance<IOutputClassList>(clsid::OutputClassList);
         check(installed->putref_OutputClasses(list.get()));
@@ -272,7 +275,8 @@ void make(const Context& context, IVarAttrs** Obj, const Index& group)
         com_ptr<IDispatch> resolved;
         check(context.kernel->GetArrayAttrs(ref.address(), resolved.put()));
         auto record = record_of<IArrayAttrs>(resolved);
-        // The type that receives the array is fetched between the array's two calls.
+        // The type that receives the array is fetched between the array's two calls, where
+        // the device description fetches it (context.h).
         auto type = type_of(Obj);
         com_ptr<IDispatch> array;
         check(record->get_ArrayAttrs(array.put()));

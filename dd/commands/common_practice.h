@@ -320,6 +320,7 @@ inline constexpr Command CmdAttrs_write_pv_transfer_function{
     },
 };
 
+// The common-practice command 48, with more status bytes than the universal 48, read_additional_device_status.
 inline constexpr Command CmdAttrs_read_additional_transmitter_status{
     .number = 48,
     .operation = READ,

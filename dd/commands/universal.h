@@ -245,6 +245,7 @@ inline constexpr Command CmdAttrs_read_pv_output_info{
     },
 };
 
+// The universal command 48 (status bytes 0 to 5, 14, 15); the common-practice 48 is read_additional_transmitter_status.
 inline constexpr Command CmdAttrs_read_additional_device_status{
     .number = 48,
     .operation = READ,

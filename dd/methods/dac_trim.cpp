@@ -78,121 +78,17 @@ constexpr std::u16string_view scaled_high_equal_to_meter =
     u"|de|Skalierter Ausg: %{high} gleich Ableseger?t?"
     u"|kt|suke-ru syuturyoku: %{.b.high}.e.ha debaisuno yomitorito onazidesuka?";
 
-// The loop current, at each place the DD names it.
-constexpr ArrayMember loop_current = {u"dynamic_variables", {}, u"ANALOG_VALUE"};
-
-// One end point of a trim: its prompt, the fixed current, the trim command, and the places
-// of the loop current's references: the fixed value, the meter reading and (in the trims
-// without a scale) the fixed value again after the trim command.
-struct EndPoint {
-    std::u16string_view prompt;
-    FLOAT milliamps;
-    LONG command;
-    MemberRef fixed;
-    MemberRef reading;
-    MemberRef refixed;
-};
-
-// A trim without a scale: its two end points, the place of the loop current whose id the
-// question shows, and whether the trim command's response code is read once for the three
-// ways it can go (or once for "3 or 4" and again for "not 0").
-struct OutputTrim {
-    EndPoint zero;
-    EndPoint gain;
-    MemberRef shown;
-    bool code_read_once;
-};
-
-constexpr OutputTrim dac_trim = {
-    {setting_output_to_4ma,  4.0f, 45,
-     {loop_current, dd_source::C2, 163, 63, 69}, {loop_current, dd_source::C2, 180, 95, 101}, {loop_current, dd_source::C2, 182, 71, 77}},
-    {setting_output_to_20ma, 20.0f, 46,
-     {loop_current, dd_source::C2, 202, 63, 69}, {loop_current, dd_source::C2, 214, 95, 101}, {loop_current, dd_source::C2, 216, 71, 77}},
-    {loop_current, dd_source::C2, 176, 69, 75},
-    true,
-};
-
-constexpr OutputTrim transmitter_dac_trim = {
-    {setting_output_to_4ma,  4.0f, 45,
-     {loop_current, dd_source::C, 3468, 39, 45}, {loop_current, dd_source::C, 3487, 67, 73}, {loop_current, dd_source::C, 3491, 43, 49}},
-    {setting_output_to_20ma, 20.0f, 46,
-     {loop_current, dd_source::C, 3516, 39, 45}, {loop_current, dd_source::C, 3531, 67, 73}, {loop_current, dd_source::C, 3535, 43, 49}},
-    {loop_current, dd_source::C, 3482, 44, 50},
-    false,
-};
-
-// The scaled trim names the loop current only where it gives it a value.
-constexpr EndPoint scaled_zero = {setting_output_to_4ma,  4.0f, 45,
-                                  {loop_current, dd_source::C2, 298, 63, 69}, {loop_current, dd_source::C2, 314, 71, 77}, {}};
-constexpr EndPoint scaled_gain = {setting_output_to_20ma, 20.0f, 46,
-                                  {loop_current, dd_source::C2, 335, 63, 69}, {loop_current, dd_source::C2, 348, 71, 77}, {}};
 // clang-format on
 
 // Response codes of commands 45 and 46 that ask for the reading again.
 constexpr BYTE too_high = 3;
 constexpr BYTE too_low = 4;
 
-// The locals every trim of the output shares.
-struct TrimLocals {
-    Chars& status;
-    Chars& text;
-    Chars& options;
-    Long& retry;
-};
-
-// Fixes the output at the end point's current with command 40; any code but 0 is the
-// error exit.
-void fix_output(Method& m, const TrimLocals& l, const EndPoint& point)
+// The loop current, dynamic_variables[0].ANALOG_VALUE, where a statement names it: the DD
+// source file, the line, and the columns of the element and of the member.
+constexpr MemberRef loop_current(std::u16string_view source, int line, int element_column, int member_column)
 {
-    m.localize(l.text, point.prompt);
-    m.acknowledge(l.text, no_ids);
-    m.assign_float(m.resolve(point.fixed), point.milliamps);
-    m.send(40, l.status);
-    if (m.response_code(l.status) != 0) {
-        m.abort_on_error(40, m.response_code(l.status), l.text);
-    }
-}
-
-// After a trim command: codes 3 and 4 ask for the reading again without the question,
-// any other nonzero code is the error exit (`retry` unchanged), 0 asks the question.
-void judge_trim(Method& m, const TrimLocals& l, const EndPoint& point, bool code_read_once,
-                std::u16string_view question, Ids ids)
-{
-    enum class Way { again, refused, accepted };
-    const BYTE rc = m.response_code(l.status);
-    Way way = Way::accepted;
-    if (rc == too_high || rc == too_low) {
-        way = Way::again;
-    } else if ((code_read_once ? rc : m.response_code(l.status)) != 0) {
-        way = Way::refused;
-    }
-    switch (way) {
-        case Way::again:
-            m.display_response_status(point.command, m.response_code(l.status));
-            l.retry = 1;
-            break;
-        case Way::refused:
-            m.abort_on_error(point.command, m.response_code(l.status), l.text);
-            break;
-        case Way::accepted:
-            m.localize(l.text, question);
-            m.localize(l.options, yes_no);
-            l.retry = m.select_from_list(l.text, ids, l.options);
-            break;
-    }
-}
-
-// The reading goes into the loop current itself; after the trim command the loop current
-// holds the end point's current again, which the question shows.
-void trim_end_point(Method& m, const TrimLocals& l, long_array& ids, const OutputTrim& trim, const EndPoint& point)
-{
-    do {
-        m.localize(l.text, enter_meter_value);
-        m.get_dev_var_value(l.text, no_ids, m.resolve(point.reading));
-        m.send(point.command, l.status);
-        m.assign_float(m.resolve(point.refixed), point.milliamps);
-        judge_trim(m, l, point, trim.code_read_once, output_equal_to_meter, ids);
-    } while (l.retry != 0);
+    return {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, source, line, element_column, member_column};
 }
 
 // The user connects the reference meter.
@@ -202,17 +98,79 @@ void connect_meter(Method& m, Chars& text)
     m.acknowledge(text, no_ids);
 }
 
-// From the 4 mA prompt to the end, once the meter is connected.
-void trim_output(Method& m, const TrimLocals& l, long_array& ids, const OutputTrim& trim)
+// After the prompt that says so, command 40 fixes the output at `milliamps`, given to the
+// loop current at `output`; any code but 0 is the error exit.
+void fix_output(Method& m, Chars& status, Chars& text, std::u16string_view prompt, FLOAT milliamps,
+                const MemberRef& output)
 {
-    fix_output(m, l, trim.zero);
+    m.localize(text, prompt);
+    m.acknowledge(text, no_ids);
+    m.assign_float(m.resolve(output), milliamps);
+    m.send(40, status);
+    if (m.response_code(status) != 0) {
+        m.abort_on_error(40, m.response_code(status), text);
+    }
+}
+
+// Once the output is fixed, an abort takes it out of fixed-current mode.
+void leave_fixed_current_mode_on_abort(Method& m)
+{
     m.remove_abort_method(u"return_to_normal");
     m.add_abort_method(u"leave_fixed_current_mode");
-    ids[0] = m.var_id(m.resolve(trim.shown));
-    trim_end_point(m, l, ids, trim, trim.zero);
-    fix_output(m, l, trim.gain);
-    trim_end_point(m, l, ids, trim, trim.gain);
-    m.process_abort();
+}
+
+// The user enters the meter reading into the loop current itself, at `reading`, and the
+// trim command sends it.
+void send_meter_reading(Method& m, Chars& status, Chars& text, LONG command, const MemberRef& reading)
+{
+    m.localize(text, enter_meter_value);
+    m.get_dev_var_value(text, no_ids, m.resolve(reading));
+    m.send(command, status);
+}
+
+// The yes/no question whether the output equals the meter: the index of the answer,
+// 0 for Yes.
+Long ask_whether_equal(Method& m, Chars& text, Chars& options, std::u16string_view question, Ids ids)
+{
+    m.localize(text, question);
+    m.localize(options, yes_no);
+    return m.select_from_list(text, ids, options);
+}
+
+// The test of the trim command's response code as dac_trim writes it: one test, three
+// ways. 3 and 4 ask for the reading again without the question, any other nonzero code
+// is the error exit (`retry` unchanged), 0 asks the question.
+void test_trim_code_once(Method& m, LONG command, Chars& status, Chars& text, Chars& options, Ids ids, Long& retry)
+{
+    switch (m.response_code(status)) {
+        case too_high:
+        case too_low:
+            m.display_response_status(command, m.response_code(status));
+            retry = 1;
+            break;
+        case 0:
+            retry = ask_whether_equal(m, text, options, output_equal_to_meter, ids);
+            break;
+        default:
+            m.abort_on_error(command, m.response_code(status), text);
+            break;
+    }
+}
+
+// The same as the other trims write it: two tests in turn, "3 or 4", then "not 0", each
+// reading the code anew. The host sees every read, so the two forms stay apart.
+void test_trim_code_in_turn(Method& m, LONG command, Chars& status, Chars& text, Chars& options,
+                            std::u16string_view question, Ids ids, Long& retry)
+{
+    const BYTE rc = m.response_code(status);
+    if (rc == too_high || rc == too_low) {
+        m.display_response_status(command, m.response_code(status));
+        retry = 1;
+    } else if (m.response_code(status) != 0) {
+        m.abort_on_error(command, m.response_code(status), text);
+    } else {
+        retry = ask_whether_equal(m, text, options, question, ids);
+    }
 }
 
 // The scale ends `low` and `high` are equal when their difference is zero or unordered;
@@ -249,23 +207,23 @@ FLOAT scaled_milliamps(FLOAT low, FLOAT high, FLOAT reading)
     return rounded;
 }
 
-// The scaled trim at one end point: every pass offers the scale's end as the reading.
-void trim_scaled_end_point(Method& m, const TrimLocals& l, const EndPoint& point, const FLOAT& end, FLOAT& tmp_av,
-                           const FLOAT& low, const FLOAT& high, std::u16string_view question)
+// The user enters the meter reading on the scale into `tmp_av`; the loop current, at
+// `output`, gets it in milliamperes, and the trim command sends it.
+void send_scaled_reading(Method& m, Chars& status, Chars& text, LONG command, const MemberRef& output, FLOAT& tmp_av,
+                         const FLOAT& low, const FLOAT& high)
 {
-    do {
-        tmp_av = end;
-        m.localize(l.text, enter_meter_value);
-        m.get_local_var_value(l.text, no_ids, tmp_av);
-        const std::u16string name = m.resolve(point.reading);
-        m.assign_float(name, scaled_milliamps(low, high, tmp_av));
-        m.send(point.command, l.status);
-        judge_trim(m, l, point, false, question, no_ids);
-    } while (l.retry != 0);
+    m.localize(text, enter_meter_value);
+    m.get_local_var_value(text, no_ids, tmp_av);
+    // Resolved before the conversion: its diagnostics come even when the conversion fails.
+    const std::u16string name = m.resolve(output);
+    m.assign_float(name, scaled_milliamps(low, high, tmp_av));
+    m.send(command, status);
 }
 
 }  // namespace
 
+// After each trim command the loop current holds the end point's current again, which
+// the question shows through var_ids.
 void MethodBody_dac_trim(Method& m)
 {
     auto& retry = m.long_int(u"retry");
@@ -275,16 +233,30 @@ void MethodBody_dac_trim(Method& m)
     auto& disp_string2 = m.chars(u"disp_string2", 60);
     auto& slen1 = m.long_int(u"slen1");
     auto& slen2 = m.long_int(u"slen2");
-    const TrimLocals l{status, disp_string1, disp_string2, retry};
 
     slen1 = 60;
     slen2 = 60;
     warn_and_add_return_to_normal(m, disp_string1);
     connect_meter(m, disp_string1);
     set_up_status_handling(m);
-    trim_output(m, l, var_ids, dac_trim);
+    fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(dd_source::C2, 163, 63, 69));
+    leave_fixed_current_mode_on_abort(m);
+    var_ids[0] = m.var_id(m.resolve(loop_current(dd_source::C2, 176, 69, 75)));
+    do {
+        send_meter_reading(m, status, disp_string1, 45, loop_current(dd_source::C2, 180, 95, 101));
+        m.assign_float(m.resolve(loop_current(dd_source::C2, 182, 71, 77)), 4.0f);
+        test_trim_code_once(m, 45, status, disp_string1, disp_string2, var_ids, retry);
+    } while (retry != 0);
+    fix_output(m, status, disp_string1, setting_output_to_20ma, 20.0f, loop_current(dd_source::C2, 202, 63, 69));
+    do {
+        send_meter_reading(m, status, disp_string1, 46, loop_current(dd_source::C2, 214, 95, 101));
+        m.assign_float(m.resolve(loop_current(dd_source::C2, 216, 71, 77)), 20.0f);
+        test_trim_code_once(m, 46, status, disp_string1, disp_string2, var_ids, retry);
+    } while (retry != 0);
+    m.process_abort();
 }
 
+// The dialogue of dac_trim, with the set-up calls first and the response code tested in turn.
 void MethodBody_transmitter_dac_trim(Method& m)
 {
     auto& status = m.chars(u"status", 3);
@@ -294,16 +266,31 @@ void MethodBody_transmitter_dac_trim(Method& m)
     auto& retry = m.long_int(u"retry");
     auto& slen1 = m.long_int(u"slen1");
     auto& slen2 = m.long_int(u"slen2");
-    const TrimLocals l{status, disp_string1, disp_string2, retry};
 
     slen1 = 60;
     slen2 = 60;
     set_up_status_handling(m);
     warn_and_add_return_to_normal(m, disp_string1);
     connect_meter(m, disp_string1);
-    trim_output(m, l, var_id, transmitter_dac_trim);
+    fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(dd_source::C, 3468, 39, 45));
+    leave_fixed_current_mode_on_abort(m);
+    var_id[0] = m.var_id(m.resolve(loop_current(dd_source::C, 3482, 44, 50)));
+    do {
+        send_meter_reading(m, status, disp_string1, 45, loop_current(dd_source::C, 3487, 67, 73));
+        m.assign_float(m.resolve(loop_current(dd_source::C, 3491, 43, 49)), 4.0f);
+        test_trim_code_in_turn(m, 45, status, disp_string1, disp_string2, output_equal_to_meter, var_id, retry);
+    } while (retry != 0);
+    fix_output(m, status, disp_string1, setting_output_to_20ma, 20.0f, loop_current(dd_source::C, 3516, 39, 45));
+    do {
+        send_meter_reading(m, status, disp_string1, 46, loop_current(dd_source::C, 3531, 67, 73));
+        m.assign_float(m.resolve(loop_current(dd_source::C, 3535, 43, 49)), 20.0f);
+        test_trim_code_in_turn(m, 46, status, disp_string1, disp_string2, output_equal_to_meter, var_id, retry);
+    } while (retry != 0);
+    m.process_abort();
 }
 
+// Every pass of a trim loop offers the scale's end as the reading; nothing gives the loop
+// current its end point's current again after the trim command.
 void MethodBody_scaled_dac_trim(Method& m)
 {
     auto& retry = m.long_int(u"retry");
@@ -315,7 +302,6 @@ void MethodBody_scaled_dac_trim(Method& m)
     auto& disp_string2 = m.chars(u"disp_string2", 60);
     auto& slen1 = m.long_int(u"slen1");
     auto& slen2 = m.long_int(u"slen2");
-    const TrimLocals l{status, disp_string1, disp_string2, retry};
 
     slen1 = 60;
     slen2 = 60;
@@ -344,12 +330,19 @@ void MethodBody_scaled_dac_trim(Method& m)
         }
     } while (retry != 0);
     connect_meter(m, disp_string1);
-    fix_output(m, l, scaled_zero);
-    m.remove_abort_method(u"return_to_normal");
-    m.add_abort_method(u"leave_fixed_current_mode");
-    trim_scaled_end_point(m, l, scaled_zero, low, tmp_av, low, high, scaled_low_equal_to_meter);
-    fix_output(m, l, scaled_gain);
-    trim_scaled_end_point(m, l, scaled_gain, high, tmp_av, low, high, scaled_high_equal_to_meter);
+    fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(dd_source::C2, 298, 63, 69));
+    leave_fixed_current_mode_on_abort(m);
+    do {
+        tmp_av = low;
+        send_scaled_reading(m, status, disp_string1, 45, loop_current(dd_source::C2, 314, 71, 77), tmp_av, low, high);
+        test_trim_code_in_turn(m, 45, status, disp_string1, disp_string2, scaled_low_equal_to_meter, no_ids, retry);
+    } while (retry != 0);
+    fix_output(m, status, disp_string1, setting_output_to_20ma, 20.0f, loop_current(dd_source::C2, 335, 63, 69));
+    do {
+        tmp_av = high;
+        send_scaled_reading(m, status, disp_string1, 46, loop_current(dd_source::C2, 348, 71, 77), tmp_av, low, high);
+        test_trim_code_in_turn(m, 46, status, disp_string1, disp_string2, scaled_high_equal_to_meter, no_ids, retry);
+    } while (retry != 0);
     m.process_abort();
 }
 
