@@ -11,16 +11,16 @@ namespace {
 
 // One line per item, its DD name written once: the row's name and its definition.
 // clang-format off
-#define VARIABLE(name) {u"" #name, groups_of(dd::VarAttrs_##name)}
-#define COMMAND(name) {u"" #name, &cmd::CmdAttrs_##name}
-#define METHOD(name) {u"" #name, &MethodAttrs_##name, MethodBody_##name}
-#define MENU(name) {u"" #name, &pres::MenuAttrs_##name}
-#define EDIT_DISPLAY(name) {u"" #name, &pres::EditDisplayAttrs_##name}
-#define ARRAY(name) {u"" #name, &pres::ArrayAttrs_##name}
-#define COLLECTION(name) {u"" #name, &pres::CollectionAttrs_##name}
-#define REFRESH(name) {u"" #name, ItemKind::REFRESH, &pres::RefreshSpecifier_##name}
-#define UNIT(name) {u"" #name, ItemKind::UNIT, nullptr, &pres::UnitSpecifier_##name}
-#define WRITE_AS_ONE(name) {u"" #name, ItemKind::WRITE_AS_ONE, nullptr, nullptr, &pres::WriteAsOneSpecifier_##name}
+#define VARIABLE(name) {u"" #name, dd::VarAttrs_##name}
+#define COMMAND(name) {u"" #name, cmd::CmdAttrs_##name}
+#define METHOD(name) {u"" #name, MethodAttrs_##name, MethodBody_##name}
+#define MENU(name) {u"" #name, pres::MenuAttrs_##name}
+#define EDIT_DISPLAY(name) {u"" #name, pres::EditDisplayAttrs_##name}
+#define ARRAY(name) {u"" #name, pres::ArrayAttrs_##name}
+#define COLLECTION(name) {u"" #name, pres::CollectionAttrs_##name}
+#define REFRESH(name) {u"" #name, pres::RefreshSpecifier_##name}
+#define UNIT(name) {u"" #name, pres::UnitSpecifier_##name}
+#define WRITE_AS_ONE(name) {u"" #name, pres::WriteAsOneSpecifier_##name}
 
 constexpr VariableRow variable_rows[] = {
     VARIABLE(device_profile_H7),

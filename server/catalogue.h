@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "host/kinds.h"
 #include "recipes/command.h"
@@ -17,13 +18,17 @@
 
 namespace zeb {
 
-// A row names one item and holds its definition; a row without one names an item
-// whose definition is not written yet, and a request for it fails with E_NOTIMPL.
+// A row names one item and holds its definition: a row cannot be written without it.
 struct VariableRow {
     using Kind = kinds::Variable;
+    // The groups are checked while compiling (groups_of).
+    template <std::size_t N>
+    consteval VariableRow(std::u16string_view name_, const Variable<N>& definition)
+        : name(name_), groups(groups_of(definition))
+    {
+    }
     std::u16string_view name;
-    std::span<const Group> groups{};
-    bool written() const { return !groups.empty(); }
+    std::span<const Group> groups;
 };
 
 // A row whose definition is one object of the kind's recipe.
@@ -31,8 +36,7 @@ template <class K, class Definition>
 struct DefinitionRow {
     using Kind = K;
     std::u16string_view name;
-    const Definition* definition = nullptr;
-    bool written() const { return definition != nullptr; }
+    const Definition& definition;
 };
 using CommandRow = DefinitionRow<kinds::Command, cmd::Command>;
 using MenuRow = DefinitionRow<kinds::Menu, pres::Menu>;
@@ -40,24 +44,35 @@ using EditDisplayRow = DefinitionRow<kinds::EditDisplay, pres::EditDisplay>;
 using ArrayRow = DefinitionRow<kinds::Array, pres::Array>;
 using CollectionRow = DefinitionRow<kinds::Collection, pres::Collection>;
 
-// A method has two definitions: its texts and the statements of its body.
+// A method has two definitions, both required: its texts and the statements of its body.
 struct MethodRow {
     using Kind = kinds::Method;
     std::u16string_view name;
-    const MethodTexts* texts = nullptr;
-    Statements body = nullptr;
-    bool written() const { return texts != nullptr; }
+    const MethodTexts& texts;
+    std::remove_pointer_t<Statements>& body;
 };
 
-// The relations interleave three kinds; each row names its own and holds the
-// definition of that kind.
+// The relations interleave three kinds; each row holds the definition of one, and its
+// kind is the definition's.
 struct RelationRow {
+    constexpr RelationRow(std::u16string_view name_, const pres::RefreshRelation& definition)
+        : name(name_), kind(ItemKind::REFRESH), refresh(&definition)
+    {
+    }
+    constexpr RelationRow(std::u16string_view name_, const pres::UnitRelation& definition)
+        : name(name_), kind(ItemKind::UNIT), unit(&definition)
+    {
+    }
+    constexpr RelationRow(std::u16string_view name_, const pres::WriteAsOneRelation& definition)
+        : name(name_), kind(ItemKind::WRITE_AS_ONE), write_as_one(&definition)
+    {
+    }
     std::u16string_view name;
     ItemKind kind;
+    // The one of the row's kind is set; the other two are null.
     const pres::RefreshRelation* refresh = nullptr;
     const pres::UnitRelation* unit = nullptr;
     const pres::WriteAsOneRelation* write_as_one = nullptr;
-    bool written() const { return refresh != nullptr || unit != nullptr || write_as_one != nullptr; }
 };
 
 namespace catalogue {

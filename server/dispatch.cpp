@@ -9,7 +9,7 @@ com_ptr<IVarAttrs> build_item(const Context& context, IVarAttrs** Obj, const Var
 
 com_ptr<IMethodAttrs> build_item(const Context& context, IMethodAttrs** Obj, const MethodRow& row)
 {
-    return build_method_attrs(context, Obj, *row.texts);
+    return build_method_attrs(context, Obj, row.texts);
 }
 
 namespace {
@@ -22,12 +22,8 @@ com_ptr<typename K::Interface> dispatch_relation(const Context& context, BSTR* N
     require(Name, Obj);
     const auto* row =
         find_row(catalogue::relations(), *Name, [](const RelationRow& item) { return item.kind == K::kind; });
-    return dispatch_to(Obj, row, [&]() -> com_ptr<typename K::Interface> {
-        if (row->*definition == nullptr) {
-            throw_hresult(E_NOTIMPL);
-        }
-        return pres::build(context, Obj, *(row->*definition));
-    });
+    // A row of kind K holds the definition of that kind.
+    return dispatch_to(Obj, row, [&] { return pres::build(context, Obj, *(row->*definition)); });
 }
 
 template <class Row, class I>
@@ -63,9 +59,6 @@ void DispatchMethodBody(const Context& context, BSTR* Name, IModelItem** Obj, VA
     const MethodRow* row = find_row(catalogue::methods(), *Name);
     if (row == nullptr) {
         return;
-    }
-    if (row->body == nullptr) {
-        throw_hresult(E_NOTIMPL);
     }
     run_method(context, Name, Obj, InAbort, row->body, DispatchMethodBody);
 }

@@ -14,7 +14,7 @@ template <class K, class Definition>
 com_ptr<typename K::Interface> build_item(const Context& context, typename K::Interface** Obj,
                                           const DefinitionRow<K, Definition>& row)
 {
-    return build(context, Obj, *row.definition);  // the recipe of the definition's kind
+    return build(context, Obj, row.definition);  // the recipe of the definition's kind
 }
 
 // Builds the item whose row `row` is, if any, into Obj, and gives a new reference to
@@ -44,19 +44,13 @@ inline void require(const void* a, const void* b)
     }
 }
 
-// The Compute operation of one kind over the rows of that kind. A row without its
-// definition fails with E_NOTIMPL once its name has matched.
+// The Compute operation of one kind over the rows of that kind.
 template <class Row, class I = typename Row::Kind::Interface>
 com_ptr<I> dispatch_rows(const Context& context, BSTR* Name, I** Obj, std::span<const Row> rows)
 {
     require(Name, Obj);
     const Row* row = find_row(rows, *Name);
-    return dispatch_to(Obj, row, [&] {
-        if (!row->written()) {
-            throw_hresult(E_NOTIMPL);
-        }
-        return build_item(context, Obj, *row);
-    });
+    return dispatch_to(Obj, row, [&] { return build_item(context, Obj, *row); });
 }
 
 // The Compute operation of kind K, over the catalogue.

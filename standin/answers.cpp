@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -249,29 +250,81 @@ std::optional<std::size_t> too_deep(const std::string& text)
     return std::nullopt;
 }
 
-// Where the parser stopped: the library's error for a number too large for a double
-// carries no position, but its parser hands the position to a SAX handler.
-class stop_finder final : public nlohmann::json_sax<answers_json> {
+// The parser's walk through the text, for what its result no longer shows: where it
+// stopped (the library's error for a number too large for a double carries no
+// position), and the keys written more than once in one object (the result keeps the
+// last one silently, so an answer the user wrote would be dropped without a word).
+class walker final : public nlohmann::json_sax<answers_json> {
 public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return enter(true); }
+    bool key(string_t& name) override
+    {
+        Open& object = m_open.back();
+        object.key = name;
+        if (++object.keys[name] == 2) {
+            repeated_keys.push_back(member_path());
+        }
+        return true;
+    }
+    bool end_object() override { return leave(); }
+    bool start_array(std::size_t) override { return enter(false); }
+    bool end_array() override { return leave(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override
     {
         stopped_at = position;
         return false;
     }
 
-    std::size_t stopped_at = 0;  // counted from 1
+    std::size_t stopped_at = 0;              // counted from 1; 0 where the whole text parsed
+    std::vector<std::string> repeated_keys;  // their key paths, in the order found
+
+private:
+    struct Open {
+        std::string path;
+        bool object;
+        std::map<std::string, int> keys;  // how often each was written
+        std::string key;                  // the latest
+        std::size_t elements = 0;
+    };
+
+    std::string member_path() const
+    {
+        const Open& object = m_open.back();
+        return object.path.empty() ? object.key : object.path + "." + object.key;
+    }
+    // The key path of the value that starts now, counted in its list.
+    std::string next_path()
+    {
+        if (m_open.empty()) {
+            return {};
+        }
+        Open& inner = m_open.back();
+        return inner.object ? member_path() : at(inner.path, inner.elements++);
+    }
+    bool value()
+    {
+        next_path();
+        return true;
+    }
+    bool enter(bool object)
+    {
+        m_open.push_back({next_path(), object, {}, {}});
+        return true;
+    }
+    bool leave()
+    {
+        m_open.pop_back();
+        return true;
+    }
+
+    std::vector<Open> m_open;
 };
 
 // The library's explanation without its prefixes: its exception's id and the position,
@@ -385,23 +438,29 @@ Script read_answers_file(const std::string& path)
     if (const auto deep = too_deep(text)) {
         fail_at(text, *deep, "nested deeper than " + std::to_string(max_answers_depth) + " levels");
     }
+    walker walk;
+    answers_json::sax_parse(text, &walk);
     answers_json answers;
     try {
         answers = answers_json::parse(text);
     } catch (const answers_json::exception& e) {
-        stop_finder finder;
-        answers_json::sax_parse(text, &finder);
-        fail_at(text, finder.stopped_at > 0 ? finder.stopped_at - 1 : 0, "malformed JSON: " + explanation(e.what()));
+        fail_at(text, walk.stopped_at > 0 ? walk.stopped_at - 1 : 0, "malformed JSON: " + explanation(e.what()));
+    }
+    std::vector<std::string> mistakes;
+    for (const auto& key : walk.repeated_keys) {
+        mistakes.push_back(path + ": " + key + ": the key is written more than once");
     }
     try {
-        return script_from_json(answers);
+        Script script = script_from_json(answers);
+        if (mistakes.empty()) {
+            return script;
+        }
     } catch (const answers_error& e) {
-        std::vector<std::string> mistakes;
         for (const auto& mistake : e.mistakes) {
             mistakes.push_back(path + ": " + mistake);
         }
-        throw answers_error(std::move(mistakes));
     }
+    throw answers_error(std::move(mistakes));
 }
 
 answers_error::answers_error(std::vector<std::string> mistakes_)

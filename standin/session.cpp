@@ -101,6 +101,19 @@ HRESULT Session::compute(AttrsObject& item)
     return build_through_plugin(host, item);
 }
 
+HRESULT Session::build_once(AttrsObject& item)
+{
+    if (!item.built) {
+        return compute(item);
+    }
+    for (const auto& failed : host.kernel().failed_builds) {
+        if (failed.name == item.name() && failed.kind == item.kind()) {
+            return failed.result;
+        }
+    }
+    return S_OK;
+}
+
 json Session::dump_item(AttrsObject& item, HRESULT result) const
 {
     json out = {{"name", to_utf8(item.name())}, {"kind", kind_name(static_cast<LONG>(item.kind()))}};
@@ -112,17 +125,25 @@ json Session::dump_item(AttrsObject& item, HRESULT result) const
     return out;
 }
 
+json Session::show(AttrsObject& item)
+{
+    json out = dump_item(item, build_once(item));
+    out["diagnostics"] = diagnostics();
+    out["failedBuilds"] = failed_builds();
+    return out;
+}
+
 json Session::dump_all()
 {
     std::vector<std::pair<AttrsObject*, HRESULT>> results;
     for (ModelItem* entry : host.items().entries) {
-        results.emplace_back(&entry->attrs, compute(entry->attrs));
+        results.emplace_back(&entry->attrs, build_once(entry->attrs));
     }
     json items = json::array();
     for (auto& [item, result] : results) {
         items.push_back(dump_item(*item, result));
     }
-    return {{"items", items}, {"diagnostics", diagnostics()}};
+    return {{"items", items}, {"diagnostics", diagnostics()}, {"failedBuilds", failed_builds()}};
 }
 
 json Session::failed_builds() const

@@ -30,9 +30,16 @@ public:
     AttrsObject* find(std::u16string_view name) const;
     // The Compute operation of the item's kind for the item's own name.
     HRESULT compute(AttrsObject& item);
+    // The item built once: through compute(), unless the Kernel already had it built on
+    // the way for another item (building it again would add to what the object holds);
+    // the result of that one build.
+    HRESULT build_once(AttrsObject& item);
     // The item's attributes as the host holds them, or the failure's code.
     json dump_item(AttrsObject& item, HRESULT result) const;
-    // Builds every registered item and dumps them all, with the diagnostics posted.
+    // Builds one item and dumps it, with the diagnostics posted and the failed builds.
+    json show(AttrsObject& item);
+    // Builds every registered item and dumps them all, each as show() gives it, with the
+    // diagnostics posted and the failed builds.
     json dump_all();
     // The diagnostics the host received, in order.
     json diagnostics() const;

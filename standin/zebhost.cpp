@@ -168,7 +168,8 @@ int main(int argc, char** argv)
     auto* run = app.add_subcommand("run", "runs one method with a script of answers and prints the builtin calls");
     run->add_option("NAME", name, "the method's DD name")->required();
     std::string answers_path;
-    run->add_option("--answers", answers_path, "a JSON file of answers (choices, entries, responseCodes, ...)");
+    auto* answers =
+        run->add_option("--answers", answers_path, "a JSON file of answers (choices, entries, responseCodes, ...)");
     bool in_abort = false;
     run->add_flag("--in-abort", in_abort, "run it as an abort method runs");
     run->add_flag("--json", as_json, "print JSON instead of text");
@@ -183,7 +184,11 @@ int main(int argc, char** argv)
     try {
         // The answers are checked before anything runs.
         Script script;
-        if (*run && !answers_path.empty()) {
+        if (*run && answers->count() > 0) {
+            if (answers_path.empty()) {
+                std::cerr << "zebhost: --answers: the path is empty (name an answers file, or leave --answers out)\n";
+                return 1;
+            }
             script = read_answers_file(answers_path);
         }
         PluginModule module(module_path);
@@ -234,17 +239,11 @@ int main(int argc, char** argv)
             return out["result"] == hresult_text(S_OK) ? 0 : 2;
         }
         if (*show) {
-            AttrsObject* item = session.find(to_utf16(name));
-            const HRESULT result = session.compute(*item);
-            json out = session.dump_item(*item, result);
-            out["diagnostics"] = session.diagnostics();
-            out["failedBuilds"] = session.failed_builds();
+            const json out = session.show(*session.find(to_utf16(name)));
             print(out, as_json);
-            return FAILED(result) ? 2 : 0;
+            return out.contains("error") ? 2 : 0;
         }
-        json out = session.dump_all();
-        out["failedBuilds"] = session.failed_builds();
-        print(out, as_json);
+        print(session.dump_all(), as_json);
         return 0;
     } catch (const answers_error& e) {
         std::cerr << e.what() << "\n";

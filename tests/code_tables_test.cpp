@@ -363,14 +363,14 @@ TEST(CodeTables, ComputeVarTypeAnswersAsComputeVarAttrsAndRebuildsRepeatEveryCal
     }
 }
 
-// Every code table of the system, built in one session; a table without its builder fails.
+// Every code table of the system, built in one session; a table that is no variable fails.
 std::vector<std::string> built_code_tables(Session& session)
 {
     std::vector<std::string> built;
     for (const Table& table : tables) {
         const auto* row = find_row(catalogue::variables(), bstr(to_utf16(table.name)).get());
-        if (row == nullptr || !row->written()) {
-            ADD_FAILURE() << table.name << " is no variable with a builder";
+        if (row == nullptr) {
+            ADD_FAILURE() << table.name << " is no variable";
         } else {
             EXPECT_EQ(compute(session, table.name), S_OK) << table.name;
             built.push_back(table.name);

@@ -172,11 +172,9 @@ TEST_F(CommandRecipeTest, QualifiersFollowTheMaskInfoFirstAndAreNeverPutFalse)
               (std::vector<std::string>{"primary_variable_code INFO INDEX", "upperRange_value INFO"}));
     // Nothing is ever put False, in any command of the device.
     for (const auto& row : catalogue::commands()) {
-        if (row.written()) {
-            ASSERT_EQ(build(row.name).hr, S_OK);
-            for (const auto& call : log()) {
-                EXPECT_EQ(call.find("(False)"), std::string::npos) << call;
-            }
+        ASSERT_EQ(build(row.name).hr, S_OK);
+        for (const auto& call : log()) {
+            EXPECT_EQ(call.find("(False)"), std::string::npos) << call;
         }
     }
 }

@@ -92,13 +92,13 @@ void transaction_references(const std::string& command, const Part& part, std::v
 void command_references(const CommandRow& row, std::vector<Reference>& out)
 {
     const std::string where = "command " + to_utf8(row.name);
-    transaction_references(where, *row.definition, out);
-    for (const cmd::CommandLink* link = row.definition->next; link != nullptr; link = link->next) {
+    transaction_references(where, row.definition, out);
+    for (const cmd::CommandLink* link = row.definition.next; link != nullptr; link = link->next) {
         transaction_references(where, *link, out);
     }
 }
 
-// Every reference of every written definition of the device.
+// Every reference of every definition of the device.
 std::vector<Reference> device_references()
 {
     std::vector<Reference> out;
@@ -106,27 +106,25 @@ std::vector<Reference> device_references()
         variable_references(row, out);
     }
     for (const CommandRow& row : catalogue::commands()) {
-        if (row.written()) {
-            command_references(row, out);
-        }
+        command_references(row, out);
     }
     for (const MenuRow& row : catalogue::menus()) {
-        for (const pres::MenuEntry& entry : row.definition->items) {
+        for (const pres::MenuEntry& entry : row.definition.items) {
             presentation_reference("menu " + to_utf8(row.name) + ", item", entry.reference, out);
         }
     }
     for (const EditDisplayRow& row : catalogue::edit_displays()) {
-        presentation_references("edit display " + to_utf8(row.name) + ", display item", row.definition->display_items,
+        presentation_references("edit display " + to_utf8(row.name) + ", display item", row.definition.display_items,
                                 out);
-        presentation_references("edit display " + to_utf8(row.name) + ", edit item", row.definition->edit_items, out);
+        presentation_references("edit display " + to_utf8(row.name) + ", edit item", row.definition.edit_items, out);
     }
     for (const ArrayRow& row : catalogue::arrays()) {
-        for (const pres::ArrayElement& element : row.definition->elements) {
+        for (const pres::ArrayElement& element : row.definition.elements) {
             presentation_reference("array " + to_utf8(row.name) + ", element", element.reference, out);
         }
     }
     for (const CollectionRow& row : catalogue::collections()) {
-        for (const pres::CollectionMember& member : row.definition->members) {
+        for (const pres::CollectionMember& member : row.definition.members) {
             out.push_back({"collection " + to_utf8(row.name) + ", member " + to_utf8(member.name), member.variable,
                            ItemKind::VARIABLE});
         }
@@ -151,7 +149,7 @@ std::vector<Reference> device_references()
 bool is_member_name(std::u16string_view name)
 {
     for (const CollectionRow& row : catalogue::collections()) {
-        for (const pres::CollectionMember& member : row.definition->members) {
+        for (const pres::CollectionMember& member : row.definition.members) {
             if (member.name == name) {
                 return true;
             }
@@ -208,11 +206,11 @@ TEST(CrossReferences, AMisspeltOrWrongKindNameIsFound)
                                       {pres::member(u"dynamic_variables", 0, u"DIGITAL_VALEU", 1, 1)}}};
 
     std::vector<Reference> references;
-    variable_references({u"a", groups_of(copies_from_a_misspelt_table)}, references);
-    variable_references({u"b", groups_of(indexes_a_variable)}, references);
-    variable_references({u"c", groups_of(acts_with_a_variable)}, references);
-    command_references({u"d", &misspelt_reply}, references);
-    command_references({u"e", &linked}, references);
+    variable_references({u"a", copies_from_a_misspelt_table}, references);
+    variable_references({u"b", indexes_a_variable}, references);
+    variable_references({u"c", acts_with_a_variable}, references);
+    command_references({u"d", misspelt_reply}, references);
+    command_references({u"e", linked}, references);
     for (const pres::MenuEntry& entry : menu.items) {
         presentation_reference("menu f", entry.reference, references);
     }

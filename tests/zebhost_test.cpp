@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support.h"
 
 extern char** environ;
 
@@ -191,6 +193,16 @@ const Case cases[] = {
     {"a long list with one mistake at its end", {"run", "exit_method", "--answers", "{answers}"},
      long_choices_with_a_fraction_at_the_end(),
      {"{answers}: choices[200000]: 0.5 is not a whole number"}, 1},
+    {"a key written twice", {"run", "exit_method", "--answers", "{answers}"}, R"({"choices": [0], "choices": [1]})",
+     {"{answers}: choices: the key is written more than once"}, 1},
+    {"keys written twice deeper down, with another mistake", {"run", "exit_method", "--answers", "{answers}"},
+     R"({"values": {"p00": 1, "p00": 2, "p00": 3}, "aborts": [{"builtin": "Acknowledge"}, {"nth": 1, "nth": 2}],
+         "choise": 1})",
+     {"{answers}: values.p00: the key is written more than once",
+      "{answers}: aborts[1].nth: the key is written more than once",
+      "{answers}: aborts[1]: the key \"builtin\" is missing", "{answers}: choise: unknown key"}, 1},
+    {"an empty path for the answers file", {"run", "exit_method", "--answers", ""}, {},
+     {"zebhost: --answers: the path is empty"}, 1},
     {"a value read as an integer without an answer", {"run", "cmd_130", "--answers", "{answers}"},
      R"({"choices": [2, 1]})",
      {"result: E_UNEXPECTED (0x8000FFFF)", "- GetIntValue(\"p00\")"}, 2},
@@ -213,6 +225,27 @@ TEST(DemoHost, MistakesAreReportedWithANonZeroExit)
             EXPECT_NE(outcome.out.find(scratch.fill(message)), std::string::npos)
                 << "expected: " << scratch.fill(message) << "\nprinted: " << outcome.out.substr(0, 2000);
         }
+    }
+}
+
+// The dump shows every item as `show` shows it, an item that an earlier one had built on
+// the way included: each built once. The dump is the demo host's own; each item's show is
+// made here, through the same session code, to keep the test short.
+TEST(DemoHost, DumpShowsEveryItemAsShowDoes)
+{
+    const Scratch scratch;
+    const Outcome outcome = run_demo_host(scratch, {"dump", "--json"}, {});
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.out.substr(0, 2000);
+    const standin::json dump = standin::json::parse(outcome.out);
+    ASSERT_EQ(dump.at("items").size(), 315u);
+    for (const standin::json& item : dump.at("items")) {
+        const std::string name = item.at("name");
+        SCOPED_TRACE(name);
+        auto session = make_session();
+        standin::json shown = session->show(*session->find(to_utf16(name)));
+        shown.erase("diagnostics");
+        shown.erase("failedBuilds");
+        EXPECT_EQ(item.dump(), shown.dump());
     }
 }
 
