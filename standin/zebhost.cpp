@@ -177,10 +177,29 @@ int main(int argc, char** argv)
     dump->add_flag("--json", as_json, "print JSON instead of text");
     info->add_flag("--json", as_json, "print JSON instead of text");
     items->add_flag("--json", as_json, "print JSON instead of text");
-    CLI11_PARSE(app, argc, argv);
-
     // Exit codes: 0 done, 1 a mistake in what was asked (or a module that does not load),
-    // 2 the plug-in's request failed.
+    // 2 the plug-in's request failed. The parser's own codes would tell a typo apart from
+    // nothing a user can act on, so every mistake it finds is a 1.
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // A misspelt subcommand reads to the parser as a missing one: name the word.
+        for (int i = 1; i < argc; ++i) {
+            const std::string word = argv[i];
+            if (word == "--module") {
+                ++i;
+            } else if (!word.starts_with('-')) {
+                const auto subcommands =
+                    app.get_subcommands([&](const CLI::App* sub) { return sub->get_name() == word; });
+                if (subcommands.empty()) {
+                    std::cerr << "zebhost: \"" << word << "\" is no subcommand (info, items, show, run, dump)\n";
+                    return 1;
+                }
+                break;
+            }
+        }
+        return app.exit(e) == 0 ? 0 : 1;
+    }
     try {
         // The answers are checked before anything runs.
         Script script;
