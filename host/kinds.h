@@ -9,6 +9,38 @@
 #include "host/host.h"
 #include "host/plugin.h"
 
+// clang-format off
+
+// One row per kind, in the order of the kind codes. Columns: our name for the kind,
+// its ItemKind, attribute interface, host class of the attribute object, Init
+// operation, Compute operation, and the list registration puts its references on.
+#define ZEB_ITEM_KINDS(X)                                                                                                            \
+    X(Variable,    VARIABLE,     IVarAttrs,            VarAttrs,            InitVariables,    ComputeVarAttrs,            none)      \
+    X(Command,     COMMAND,      ICmdAttrs,            CmdAttrs,            InitCommands,     ComputeCmdAttrs,            commands)  \
+    X(Menu,        MENU,         IMenuAttrs,           MenuAttrs,           InitMenus,        ComputeMenuAttrs,           none)      \
+    X(EditDisplay, EDIT_DISPLAY, IEditDisplayAttrs,    EditDisplayAttrs,    InitEditDisplays, ComputeEditDisplayAttrs,    none)      \
+    X(Method,      METHOD,       IMethodAttrs,         MethodAttrs,         InitMethods,      ComputeMethodAttrs,         none)      \
+    X(Refresh,     REFRESH,      IRefreshSpecifier,    RefreshSpecifier,    InitRelations,    ComputeRefreshSpecifier,    relations) \
+    X(Unit,        UNIT,         IUnitSpecifier,       UnitSpecifier,       InitRelations,    ComputeUnitSpecifier,       relations) \
+    X(WriteAsOne,  WRITE_AS_ONE, IWriteAsOneSpecifier, WriteAsOneSpecifier, InitRelations,    ComputeWriteAsOneSpecifier, none)      \
+    X(Array,       ARRAY,        IArrayAttrs,          ArrayAttrs,          InitArrays,       ComputeArrayAttrs,          none)      \
+    X(Collection,  COLLECTION,   ICollectionAttrs,     CollectionAttrs,     InitCollections,  ComputeCollectionAttrs,     none)
+
+// One row per Init operation, in the interface's order: the order a host registers in.
+// Relations registers three kinds; every other operation one. Columns: Init operation,
+// the registration procedure it runs, and the catalogue's rows that procedure registers.
+#define ZEB_INIT_OPERATIONS(X)                               \
+    X(InitVariables,    RegisterVariables,    variables)     \
+    X(InitCommands,     RegisterCommands,     commands)      \
+    X(InitCollections,  RegisterCollections,  collections)   \
+    X(InitMenus,        RegisterMenus,        menus)         \
+    X(InitEditDisplays, RegisterEditDisplays, edit_displays) \
+    X(InitMethods,      RegisterMethods,      methods)       \
+    X(InitRelations,    RegisterRelations,    relations)     \
+    X(InitArrays,       RegisterArrays,       arrays)
+
+// clang-format on
+
 namespace zeb {
 
 using InitOperation = HRESULT (STDMETHODCALLTYPE IDDDataModel::*)(IComponentModel*, IReferenceList*, IReferenceList*);
@@ -18,8 +50,7 @@ using ComputeOperation = HRESULT (STDMETHODCALLTYPE IDDDataModel::*)(IKernel*, I
 // Registration lists the references of these kinds on one of the two lists it gets.
 enum class Listed { none, commands, relations };
 
-template <ItemKind Kind, class I, const CLSID& Class, InitOperation Init, ComputeOperation<I> Compute,
-          Listed List = Listed::none>
+template <ItemKind Kind, class I, const CLSID& Class, InitOperation Init, ComputeOperation<I> Compute, Listed List>
 struct KindInfo {
     using Interface = I;
     static constexpr ItemKind kind = Kind;
@@ -29,27 +60,18 @@ struct KindInfo {
     static constexpr Listed listed = List;
 };
 
-// clang-format off
-// Columns: kind, attribute interface, host class, Init operation, Compute operation, list.
 namespace kinds {
-using Variable    = KindInfo<ItemKind::VARIABLE,     IVarAttrs,            clsid::VarAttrs,            &IDDDataModel::InitVariables,    &IDDDataModel::ComputeVarAttrs>;
-using Command     = KindInfo<ItemKind::COMMAND,      ICmdAttrs,            clsid::CmdAttrs,            &IDDDataModel::InitCommands,     &IDDDataModel::ComputeCmdAttrs,            Listed::commands>;
-using Menu        = KindInfo<ItemKind::MENU,         IMenuAttrs,           clsid::MenuAttrs,           &IDDDataModel::InitMenus,        &IDDDataModel::ComputeMenuAttrs>;
-using EditDisplay = KindInfo<ItemKind::EDIT_DISPLAY, IEditDisplayAttrs,    clsid::EditDisplayAttrs,    &IDDDataModel::InitEditDisplays, &IDDDataModel::ComputeEditDisplayAttrs>;
-using Method      = KindInfo<ItemKind::METHOD,       IMethodAttrs,         clsid::MethodAttrs,         &IDDDataModel::InitMethods,      &IDDDataModel::ComputeMethodAttrs>;
-using Refresh     = KindInfo<ItemKind::REFRESH,      IRefreshSpecifier,    clsid::RefreshSpecifier,    &IDDDataModel::InitRelations,    &IDDDataModel::ComputeRefreshSpecifier,    Listed::relations>;
-using Unit        = KindInfo<ItemKind::UNIT,         IUnitSpecifier,       clsid::UnitSpecifier,       &IDDDataModel::InitRelations,    &IDDDataModel::ComputeUnitSpecifier,       Listed::relations>;
-using WriteAsOne  = KindInfo<ItemKind::WRITE_AS_ONE, IWriteAsOneSpecifier, clsid::WriteAsOneSpecifier, &IDDDataModel::InitRelations,    &IDDDataModel::ComputeWriteAsOneSpecifier>;
-using Array       = KindInfo<ItemKind::ARRAY,        IArrayAttrs,          clsid::ArrayAttrs,          &IDDDataModel::InitArrays,       &IDDDataModel::ComputeArrayAttrs>;
-using Collection  = KindInfo<ItemKind::COLLECTION,   ICollectionAttrs,     clsid::CollectionAttrs,     &IDDDataModel::InitCollections,  &IDDDataModel::ComputeCollectionAttrs>;
+#define ZEB_KIND_INFO(name, code, I, attrs_class, init, compute, list) \
+    using name =                                                       \
+        KindInfo<ItemKind::code, I, clsid::attrs_class, &IDDDataModel::init, &IDDDataModel::compute, Listed::list>;
+ZEB_ITEM_KINDS(ZEB_KIND_INFO)
+#undef ZEB_KIND_INFO
 }  // namespace kinds
-// clang-format on
 
-// The eight Init operations in the interface's order: the order a host registers in.
 inline constexpr InitOperation init_operations[] = {
-    &IDDDataModel::InitVariables, &IDDDataModel::InitCommands,     &IDDDataModel::InitCollections,
-    &IDDDataModel::InitMenus,     &IDDDataModel::InitEditDisplays, &IDDDataModel::InitMethods,
-    &IDDDataModel::InitRelations, &IDDDataModel::InitArrays,
+#define ZEB_INIT_OPERATION(init, ...) &IDDDataModel::init,
+    ZEB_INIT_OPERATIONS(ZEB_INIT_OPERATION)
+#undef ZEB_INIT_OPERATION
 };
 
 // Calls `visit` with the KindInfo of `kind` and gives its result; `otherwise()` for a
@@ -58,26 +80,11 @@ template <class Visit, class Otherwise>
 decltype(auto) visit_kind(ItemKind kind, Visit&& visit, Otherwise&& otherwise)
 {
     switch (kind) {
-        case ItemKind::VARIABLE:
-            return visit(kinds::Variable{});
-        case ItemKind::COMMAND:
-            return visit(kinds::Command{});
-        case ItemKind::MENU:
-            return visit(kinds::Menu{});
-        case ItemKind::EDIT_DISPLAY:
-            return visit(kinds::EditDisplay{});
-        case ItemKind::METHOD:
-            return visit(kinds::Method{});
-        case ItemKind::REFRESH:
-            return visit(kinds::Refresh{});
-        case ItemKind::UNIT:
-            return visit(kinds::Unit{});
-        case ItemKind::WRITE_AS_ONE:
-            return visit(kinds::WriteAsOne{});
-        case ItemKind::ARRAY:
-            return visit(kinds::Array{});
-        case ItemKind::COLLECTION:
-            return visit(kinds::Collection{});
+#define ZEB_VISIT_KIND(name, code, ...) \
+    case ItemKind::code:                \
+        return visit(kinds::name{});
+        ZEB_ITEM_KINDS(ZEB_VISIT_KIND)
+#undef ZEB_VISIT_KIND
     }
     return otherwise();
 }

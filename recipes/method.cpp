@@ -288,64 +288,55 @@ void Method::put_value(Chars& local, std::u16string_view text)
 
 // --- prompts ---
 
-void Method::acknowledge(Text prompt, Ids ids)
+// Every prompt runs the same way: the locals are handed over, the prompt's text and
+// ids argument are made and given to the builtin, and the abort check follows.
+template <class Builtin>
+void Method::run_prompt(Text prompt, Ids ids, Builtin builtin)
 {
     hand_over();
     bstr text = text_of(prompt);
     variant id_argument = ids_argument(ids.m_array);
-    LONG result = 0;
-    check(builtins().Acknowledge(text.get(), id_argument.get(), &result));
+    check(builtin(text.get(), id_argument.get()));
     check_abort();
+}
+
+void Method::acknowledge(Text prompt, Ids ids)
+{
+    LONG result = 0;
+    run_prompt(prompt, ids, [&](BSTR text, VARIANT* id) { return builtins().Acknowledge(text, id, &result); });
 }
 
 void Method::delay(LONG seconds, Text prompt, Ids ids)
 {
-    hand_over();
-    bstr text = text_of(prompt);
-    variant id_argument = ids_argument(ids.m_array);
-    check(builtins().Delay(seconds, text.get(), id_argument.get()));
-    check_abort();
+    run_prompt(prompt, ids, [&](BSTR text, VARIANT* id) { return builtins().Delay(seconds, text, id); });
 }
 
 void Method::get_dev_var_value(Text prompt, Ids ids, std::u16string_view name)
 {
-    hand_over();
-    bstr text = text_of(prompt);
-    variant id_argument = ids_argument(ids.m_array);
     LONG result = 0;
-    check(builtins().GetDevVarValue(text.get(), id_argument.get(), bstr(name).get(), &result));
-    check_abort();
+    run_prompt(prompt, ids,
+               [&](BSTR text, VARIANT* id) { return builtins().GetDevVarValue(text, id, bstr(name).get(), &result); });
 }
 
 void Method::get_local_var_value(Text prompt, Ids ids, FLOAT& local)
 {
-    hand_over();
-    bstr text = text_of(prompt);
-    variant id_argument = ids_argument(ids.m_array);
-    variant value = by_reference(VT_R4, &local);
     LONG result = 0;
-    check(builtins().GetLocalVarValue(text.get(), id_argument.get(), value.get(), &result));
-    check_abort();
+    run_prompt(prompt, ids, [&](BSTR text, VARIANT* id) {
+        return builtins().GetLocalVarValue(text, id, by_reference(VT_R4, &local).get(), &result);
+    });
 }
 
 void Method::put_message(Text prompt, Ids ids)
 {
-    hand_over();
-    bstr text = text_of(prompt);
-    variant id_argument = ids_argument(ids.m_array);
-    check(builtins().PutMessage(text.get(), id_argument.get()));
-    check_abort();
+    run_prompt(prompt, ids, [&](BSTR text, VARIANT* id) { return builtins().PutMessage(text, id); });
 }
 
 Long Method::select_from_list(Text prompt, Ids ids, Text options)
 {
-    hand_over();
-    bstr text = text_of(prompt);
-    bstr entries = text_of(options);
-    variant id_argument = ids_argument(ids.m_array);
     LONG chosen = 0;
-    check(builtins().SelectFromList(text.get(), id_argument.get(), entries.get(), &chosen));
-    check_abort();
+    run_prompt(prompt, ids, [&](BSTR text, VARIANT* id) {
+        return builtins().SelectFromList(text, id, text_of(options).get(), &chosen);
+    });
     return chosen;
 }
 

@@ -179,6 +179,8 @@ private:
     void run_abort_methods();
     void hand_over();
     bstr text_of(const Text& text);
+    template <class Builtin>
+    void run_prompt(Text prompt, Ids ids, Builtin builtin);
     Local& declare(std::u16string_view name, VARTYPE type);
 
     Context m_context;

@@ -24,101 +24,25 @@ public:
         });
     }
 
-    HRESULT STDMETHODCALLTYPE InitVariables(IComponentModel* ComponentModel, IReferenceList* CommandList,
-                                            IReferenceList* RelationList) noexcept override
-    {
-        return init(RegisterVariables, ComponentModel, CommandList, RelationList);
+    // Every Init operation runs its registration procedure; every Compute operation
+    // builds one item of its kind. Both lists are in host/kinds.h.
+#define ZEB_INIT_OVERRIDE(operation, procedure, rows)                                                 \
+    HRESULT STDMETHODCALLTYPE operation(IComponentModel* ComponentModel, IReferenceList* CommandList, \
+                                        IReferenceList* RelationList) noexcept override               \
+    {                                                                                                 \
+        return init(procedure, ComponentModel, CommandList, RelationList);                            \
     }
-    HRESULT STDMETHODCALLTYPE InitCommands(IComponentModel* ComponentModel, IReferenceList* CommandList,
-                                           IReferenceList* RelationList) noexcept override
-    {
-        return init(RegisterCommands, ComponentModel, CommandList, RelationList);
-    }
-    HRESULT STDMETHODCALLTYPE InitCollections(IComponentModel* ComponentModel, IReferenceList* CommandList,
-                                              IReferenceList* RelationList) noexcept override
-    {
-        return init(RegisterCollections, ComponentModel, CommandList, RelationList);
-    }
-    HRESULT STDMETHODCALLTYPE InitMenus(IComponentModel* ComponentModel, IReferenceList* CommandList,
-                                        IReferenceList* RelationList) noexcept override
-    {
-        return init(RegisterMenus, ComponentModel, CommandList, RelationList);
-    }
-    HRESULT STDMETHODCALLTYPE InitEditDisplays(IComponentModel* ComponentModel, IReferenceList* CommandList,
-                                               IReferenceList* RelationList) noexcept override
-    {
-        return init(RegisterEditDisplays, ComponentModel, CommandList, RelationList);
-    }
-    HRESULT STDMETHODCALLTYPE InitMethods(IComponentModel* ComponentModel, IReferenceList* CommandList,
-                                          IReferenceList* RelationList) noexcept override
-    {
-        return init(RegisterMethods, ComponentModel, CommandList, RelationList);
-    }
-    HRESULT STDMETHODCALLTYPE InitRelations(IComponentModel* ComponentModel, IReferenceList* CommandList,
-                                            IReferenceList* RelationList) noexcept override
-    {
-        return init(RegisterRelations, ComponentModel, CommandList, RelationList);
-    }
-    HRESULT STDMETHODCALLTYPE InitArrays(IComponentModel* ComponentModel, IReferenceList* CommandList,
-                                         IReferenceList* RelationList) noexcept override
-    {
-        return init(RegisterArrays, ComponentModel, CommandList, RelationList);
-    }
+    ZEB_INIT_OPERATIONS(ZEB_INIT_OVERRIDE)
+#undef ZEB_INIT_OVERRIDE
 
-    HRESULT STDMETHODCALLTYPE ComputeArrayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
-                                                IArrayAttrs** Obj, IArrayAttrs** result) noexcept override
-    {
-        return compute<kinds::Array>(Kernel, ComponentModel, Name, Obj, result);
+#define ZEB_COMPUTE_OVERRIDE(kind, code, I, attrs_class, init_operation, operation, list)                      \
+    HRESULT STDMETHODCALLTYPE operation(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, I** Obj, \
+                                        I** result) noexcept override                                          \
+    {                                                                                                          \
+        return compute<kinds::kind>(Kernel, ComponentModel, Name, Obj, result);                                \
     }
-    HRESULT STDMETHODCALLTYPE ComputeCmdAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
-                                              ICmdAttrs** Obj, ICmdAttrs** result) noexcept override
-    {
-        return compute<kinds::Command>(Kernel, ComponentModel, Name, Obj, result);
-    }
-    HRESULT STDMETHODCALLTYPE ComputeCollectionAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
-                                                     ICollectionAttrs** Obj,
-                                                     ICollectionAttrs** result) noexcept override
-    {
-        return compute<kinds::Collection>(Kernel, ComponentModel, Name, Obj, result);
-    }
-    HRESULT STDMETHODCALLTYPE ComputeEditDisplayAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
-                                                      IEditDisplayAttrs** Obj,
-                                                      IEditDisplayAttrs** result) noexcept override
-    {
-        return compute<kinds::EditDisplay>(Kernel, ComponentModel, Name, Obj, result);
-    }
-    HRESULT STDMETHODCALLTYPE ComputeMenuAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
-                                               IMenuAttrs** Obj, IMenuAttrs** result) noexcept override
-    {
-        return compute<kinds::Menu>(Kernel, ComponentModel, Name, Obj, result);
-    }
-    HRESULT STDMETHODCALLTYPE ComputeMethodAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
-                                                 IMethodAttrs** Obj, IMethodAttrs** result) noexcept override
-    {
-        return compute<kinds::Method>(Kernel, ComponentModel, Name, Obj, result);
-    }
-    HRESULT STDMETHODCALLTYPE ComputeRefreshSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
-                                                      IRefreshSpecifier** Obj,
-                                                      IRefreshSpecifier** result) noexcept override
-    {
-        return compute<kinds::Refresh>(Kernel, ComponentModel, Name, Obj, result);
-    }
-    HRESULT STDMETHODCALLTYPE ComputeUnitSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
-                                                   IUnitSpecifier** Obj, IUnitSpecifier** result) noexcept override
-    {
-        return compute<kinds::Unit>(Kernel, ComponentModel, Name, Obj, result);
-    }
-    HRESULT STDMETHODCALLTYPE ComputeVarAttrs(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
-                                              IVarAttrs** Obj, IVarAttrs** result) noexcept override
-    {
-        return compute<kinds::Variable>(Kernel, ComponentModel, Name, Obj, result);
-    }
-    HRESULT STDMETHODCALLTYPE ComputeWriteAsOneSpecifier(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
-                                                         IWriteAsOneSpecifier** Obj,
-                                                         IWriteAsOneSpecifier** result) noexcept override
-    {
-        return compute<kinds::WriteAsOne>(Kernel, ComponentModel, Name, Obj, result);
-    }
+    ZEB_ITEM_KINDS(ZEB_COMPUTE_OVERRIDE)
+#undef ZEB_COMPUTE_OVERRIDE
 
     HRESULT STDMETHODCALLTYPE ExecuteMethodBody(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                                 IModelItem** Obj, VARIANT_BOOL* InAbort) noexcept override

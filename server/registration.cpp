@@ -54,44 +54,12 @@ void register_rows(IComponentModel* ComponentModel, IReferenceList* CommandList,
 
 }  // namespace
 
-void RegisterVariables(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList)
-{
-    register_rows(ComponentModel, CommandList, RelationList, catalogue::variables());
-}
-
-void RegisterCommands(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList)
-{
-    register_rows(ComponentModel, CommandList, RelationList, catalogue::commands());
-}
-
-void RegisterCollections(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList)
-{
-    register_rows(ComponentModel, CommandList, RelationList, catalogue::collections());
-}
-
-void RegisterMenus(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList)
-{
-    register_rows(ComponentModel, CommandList, RelationList, catalogue::menus());
-}
-
-void RegisterEditDisplays(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList)
-{
-    register_rows(ComponentModel, CommandList, RelationList, catalogue::edit_displays());
-}
-
-void RegisterMethods(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList)
-{
-    register_rows(ComponentModel, CommandList, RelationList, catalogue::methods());
-}
-
-void RegisterRelations(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList)
-{
-    register_rows(ComponentModel, CommandList, RelationList, catalogue::relations());
-}
-
-void RegisterArrays(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList)
-{
-    register_rows(ComponentModel, CommandList, RelationList, catalogue::arrays());
-}
+#define ZEB_DEFINE_REGISTRATION(init, procedure, rows)                                                         \
+    void procedure(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList) \
+    {                                                                                                          \
+        register_rows(ComponentModel, CommandList, RelationList, catalogue::rows());                           \
+    }
+ZEB_INIT_OPERATIONS(ZEB_DEFINE_REGISTRATION)
+#undef ZEB_DEFINE_REGISTRATION
 
 }  // namespace zeb

@@ -3,17 +3,15 @@
 
 #include <string_view>
 
+#include "host/kinds.h"
 #include "recipes/context.h"
 
 namespace zeb {
 
-void RegisterVariables(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList);
-void RegisterCommands(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList);
-void RegisterCollections(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList);
-void RegisterMenus(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList);
-void RegisterEditDisplays(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList);
-void RegisterMethods(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList);
-void RegisterRelations(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList);
-void RegisterArrays(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList);
+// One procedure per Init operation, named in host/kinds.h.
+#define ZEB_DECLARE_REGISTRATION(init, procedure, rows) \
+    void procedure(IComponentModel* ComponentModel, IReferenceList* CommandList, IReferenceList* RelationList);
+ZEB_INIT_OPERATIONS(ZEB_DECLARE_REGISTRATION)
+#undef ZEB_DECLARE_REGISTRATION
 
 }  // namespace zeb
