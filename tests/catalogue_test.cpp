@@ -159,7 +159,7 @@ TEST(Catalogue, EveryItemWithoutItsDefinitionAnswersENotImpl)
 // item of the device has its definition.
 TEST(Catalogue, ARowWithoutItsDefinitionFailsWithENotImplOnceItsNameMatches)
 {
-    static constexpr Variable written{Label{u"Written"}, Classes{8}, Ascii{4}};
+    static constexpr Variable written{Label{u"Written"}, Classes{ClassFlag::CLASS_FLAG_8}, Ascii{4}};
     const VariableRow rows[] = {{u"written", groups_of(written)}, {u"unwritten"}, {u"unwritten", groups_of(written)}};
     auto session = make_session();
     Context context{session->host.kernel().ref<IKernel>(), session->host.model().ref<IComponentModel>()};
