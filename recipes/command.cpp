@@ -73,7 +73,7 @@ void add_response_code(const com_ptr<ICmdAttrs>& obj, const ResponseCode& data)
     auto code = create_instance<IResponseCode>(clsid::ResponseCode);
     check(code->put_Value(data.value));
     check(code->put_Kind(static_cast<LONG>(data.kind)));
-    check(code->put_Description(bstr(joined(data.description)).get()));
+    check(code->put_Description(bstr(data.description).get()));
     check(code->put_Help(bstr(u"").get()));
     com_ptr<IResponseCodeList> codes;
     check(obj->get_ResponseCodes(codes.put()));
@@ -91,25 +91,6 @@ void for_each_share(const Command& command, Step step)
 }
 
 }  // namespace
-
-std::u16string joined(const MultilingualText& text)
-{
-    const std::pair<std::u16string_view, std::u16string_view> parts[] = {
-        {u"|fr|", text.fr}, {u"|de|", text.de}, {u"|kt|", text.kt}};
-    std::size_t size = text.english.size();
-    for (const auto& [tag, part] : parts) {
-        size += part.empty() ? 0 : tag.size() + part.size();
-    }
-    std::u16string out;
-    out.reserve(size);  // one allocation, not one per part
-    out.append(text.english);
-    for (const auto& [tag, part] : parts) {
-        if (!part.empty()) {
-            out.append(tag).append(part);
-        }
-    }
-    return out;
-}
 
 com_ptr<ICmdAttrs> build(const Context& context, ICmdAttrs** Obj, const Command& command)
 {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
 #include "recipes/array_member.h"
@@ -62,21 +61,10 @@ struct Transaction {
     std::initializer_list<Item> reply{};
 };
 
-// A text with its parts: English first, then the French, German and Japanese
-// (transliterated) parts where present.
-struct MultilingualText {
-    std::u16string_view english{};
-    std::u16string_view fr{};
-    std::u16string_view de{};
-    std::u16string_view kt{};
-};
-// The stored form: "English|fr|...|de|...|kt|...", each tagged part only where present.
-std::u16string joined(const MultilingualText& text);
-
 struct ResponseCode {
     LONG value = 0;
     ResponseCodeKind kind = SUCCESS;
-    MultilingualText description{};
+    std::u16string_view description{};  // stored whole: "English|fr|...|de|...|kt|..."
 };
 
 // A further share of a long command's transactions (and its response codes), built

@@ -37,8 +37,9 @@ struct Qualifiers {
     unsigned bits = 0;
 };
 constexpr Qualifiers operator|(Qualifiers a, Qualifiers b) { return {a.bits | b.bits}; }
-inline constexpr Qualifiers q0{1u << 0};
-inline constexpr Qualifiers q1{1u << 1};
+// The device description gives the two flags no keyword: they go by "qualifier flag N".
+inline constexpr Qualifiers QUALIFIER_FLAG_0{1u << 0};
+inline constexpr Qualifiers QUALIFIER_FLAG_1{1u << 1};
 
 struct MenuEntry {
     Reference reference;

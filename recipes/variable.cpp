@@ -163,7 +163,8 @@ void make(const Context&, IVarAttrs** Obj, const Help& group)
 void make(const Context& context, IVarAttrs** Obj, const Classes& group)
 {
     ClearClassFlags(context, class_flags_of(Obj).address());
-    for (LONG index : group) {
+    for (ClassFlag flag : group) {
+        LONG index = static_cast<LONG>(flag);
         check(class_flags_of(Obj)->put_Flag(&index, VARIANT_TRUE));
     }
 }

@@ -7,7 +7,7 @@
 //         Help{u"..."},
 //         Label{u"Write protect"},
 //         Handling{READ},
-//         Classes{8},
+//         Classes{CLASS_FLAG_8},
 //         CopiedEnumerated{1, u"write_protect_code", values<0, 1, 250, 251, 252, 253>},
 //     };
 #pragma once
@@ -26,13 +26,17 @@
 
 namespace zeb {
 
-// The class flags that have a DD keyword; flags 2, 7 and 8 go by their number.
-namespace class_flag {
-inline constexpr LONG ANALOG_OUTPUT = 4;
-inline constexpr LONG DYNAMIC = 9;
-inline constexpr LONG DIAGNOSTIC = 10;
-inline constexpr LONG LOCAL = 12;
-}  // namespace class_flag
+// The class flags the variables set, by their index among the 13. Flags 2, 7 and 8
+// carry no DD keyword: they go by the name "class flag N".
+enum class ClassFlag : LONG {
+    CLASS_FLAG_2 = 2,
+    ANALOG_OUTPUT = 4,
+    CLASS_FLAG_7 = 7,
+    CLASS_FLAG_8 = 8,
+    DYNAMIC = 9,
+    DIAGNOSTIC = 10,
+    LOCAL = 12,
+};
 
 // A short list kept inside the definition, in the order given.
 template <class T, std::size_t Capacity>
@@ -59,7 +63,7 @@ struct Help {
     std::u16string_view text;  // "" is put all the same
 };
 // The class flags the variable sets, in its own order, after clearing all 13.
-struct Classes : Few<LONG, 3> {
+struct Classes : Few<ClassFlag, 3> {
     using Few::Few;
 };
 // The handling words in their order (READ before WRITE), after clearing both.

@@ -189,10 +189,10 @@ TEST(CrossReferences, EveryNameADefinitionUsesIsAnItemOfTheKindItNeeds)
 // stands in a definition.
 TEST(CrossReferences, AMisspeltOrWrongKindNameIsFound)
 {
-    static constexpr Variable copies_from_a_misspelt_table{Classes{8},
+    static constexpr Variable copies_from_a_misspelt_table{Classes{ClassFlag::CLASS_FLAG_8},
                                                            CopiedEnumerated{1, u"write_protect_cod", values<0>}};
-    static constexpr Variable indexes_a_variable{Classes{8}, Index{u"write_protect_code"}};
-    static constexpr Variable acts_with_a_variable{Classes{8}, Ascii{4}, EditAction{u"tag"}};
+    static constexpr Variable indexes_a_variable{Classes{ClassFlag::CLASS_FLAG_8}, Index{u"write_protect_code"}};
+    static constexpr Variable acts_with_a_variable{Classes{ClassFlag::CLASS_FLAG_8}, Ascii{4}, EditAction{u"tag"}};
     static constexpr cmd::Command misspelt_reply{
         .number = 1,
         .transactions = {{0, {}, {cmd::var(u"response_code"), cmd::var(u"PV_Valeu")}}},

@@ -24,13 +24,13 @@ constexpr Variable write_protect{
     Help{u"Write protection"},
     Label{u"Write protect"},
     Handling{READ},
-    Classes{8},
+    Classes{CLASS_FLAG_8},
     CopiedEnumerated{1, u"write_protect_code", values<0, 1, 250, 251, 252, 253>},
 };
 
 // class, label, handling, type: READ then WRITE, and a float that keeps its defaults.
 constexpr Variable p00{
-    Classes{8},
+    Classes{CLASS_FLAG_8},
     Label{u"P00"},
     Handling{READ, WRITE},
     Float{},
@@ -38,20 +38,21 @@ constexpr Variable p00{
 
 // A float with both formats of its own and a unit after the type.
 constexpr Variable p03{
-    Classes{8}, Label{u"P03"}, Handling{READ, WRITE}, Float{.display = u".3f", .edit = u".3f"}, ConstantUnit{u"m"},
+    Classes{CLASS_FLAG_8}, Label{u"P03"}, Handling{READ, WRITE}, Float{.display = u".3f", .edit = u".3f"},
+    ConstantUnit{u"m"},
 };
 
 // help, label, class, type: no handling at all; a maximum as a 32-bit variant.
 constexpr Variable final_assembly_number{
     Help{u"Final assembly number"},
     Label{u"Final asmbly num"},
-    Classes{8},
+    Classes{CLASS_FLAG_8},
     UnsignedInteger{.size = 3, .max = i4(16777215), .edit = u"8u"},
 };
 
 // class, handling, type, unit: no label, and the scaling factor put twice.
 constexpr Variable UpdatePeriod_int_var0{
-    Classes{8},
+    Classes{CLASS_FLAG_8},
     Handling{READ},
     UnsignedInteger{.size = 4, .scaling = 3.125e-05},
     ConstantUnit{u"s"},
@@ -59,10 +60,8 @@ constexpr Variable UpdatePeriod_int_var0{
 
 // help, label, class, type, handling: the handling after the type; both limits.
 constexpr Variable response_preambles{
-    Help{u"Response preambles"},
-    Label{u"Num resp preams"},
-    Classes{7},
-    UnsignedInteger{.size = 1, .min = i2(5), .max = i2(20)},
+    Help{u"Response preambles"}, Label{u"Num resp preams"},
+    Classes{CLASS_FLAG_7},       UnsignedInteger{.size = 1, .min = i2(5), .max = i2(20)},
     Handling{READ, WRITE},
 };
 
@@ -78,8 +77,11 @@ constexpr Bit status_bits[] = {
 };
 // label, help, handling, class, type: bits with output classes and status classes.
 constexpr Variable device_status{
-    Label{u"Device status"},         Help{u"Field device status"},  Handling{READ},
-    Classes{7, DYNAMIC, DIAGNOSTIC}, BitEnumerated{1, status_bits},
+    Label{u"Device status"},
+    Help{u"Field device status"},
+    Handling{READ},
+    Classes{CLASS_FLAG_7, DYNAMIC, DIAGNOSTIC},
+    BitEnumerated{1, status_bits},
 };
 
 constexpr Bit flag_bits[] = {
@@ -92,24 +94,24 @@ constexpr Variable device_flags{
     Help{u"Device flags"},
     Label{u"Dev flags"},
     Handling{READ},
-    Classes{7},
+    Classes{CLASS_FLAG_7},
     BitEnumerated{1, flag_bits, u"flag_assignment"},
 };
 
 // help, label, class, type, edit actions: an index into an array, with one method.
 constexpr Variable primary_variable_code{
-    Help{u"Primary variable"},      Label{u"PV is"}, Classes{7}, Index{u"transmitter_variables"},
+    Help{u"Primary variable"},      Label{u"PV is"}, Classes{CLASS_FLAG_7}, Index{u"transmitter_variables"},
     EditAction{u"warning_message"},
 };
 
-constexpr Variable tag{Help{u"Tag"}, Label{u"Tag"}, Classes{8}, PackedAscii{8}};
-constexpr Variable longTag{Label{u"Long tag"}, Help{u"Long tag"}, Classes{8}, Ascii{32}};
-constexpr Variable date{Help{u"Date"}, Label{u"Date"}, Classes{8}, Date{3}};
+constexpr Variable tag{Help{u"Tag"}, Label{u"Tag"}, Classes{CLASS_FLAG_8}, PackedAscii{8}};
+constexpr Variable longTag{Label{u"Long tag"}, Help{u"Long tag"}, Classes{CLASS_FLAG_8}, Ascii{32}};
+constexpr Variable date{Help{u"Date"}, Label{u"Date"}, Classes{CLASS_FLAG_8}, Date{3}};
 
 // Lookups that find nothing.
-constexpr Variable copies_a_missing_value{Classes{8}, CopiedEnumerated{1, u"write_protect_code", values<7>}};
-constexpr Variable copies_from_no_table{Classes{8}, CopiedEnumerated{1, u"no_such_table", values<0>}};
-constexpr Variable indexes_no_array{Classes{8}, Index{u"no_such_array"}};
+constexpr Variable copies_a_missing_value{Classes{CLASS_FLAG_8}, CopiedEnumerated{1, u"write_protect_code", values<7>}};
+constexpr Variable copies_from_no_table{Classes{CLASS_FLAG_8}, CopiedEnumerated{1, u"no_such_table", values<0>}};
+constexpr Variable indexes_no_array{Classes{CLASS_FLAG_8}, Index{u"no_such_array"}};
 
 // --- running them ---
 
@@ -186,7 +188,6 @@ Calls write_protect_calls()
     }
     return calls;
 }
-
 
 struct Case {
     const char16_t* name;  // the registered variable built into

@@ -14,22 +14,14 @@ namespace zeb::cmd {
 
 // The texts that one command alone gives.
 namespace text {
-inline constexpr MultilingualText lower_range_value_too_high     {u"Lower range value too high", u"Val basse ?ch trop haute",    u"Me?anfang zu hoch",    u".b.Lower .e.rennzino ataiga takasugimasu"};
-inline constexpr MultilingualText lower_range_value_too_low      {u"Lower range value too low",  u"Val basse ?ch trop basse",    u"Me?anfang zu niedrig", u".b.Lower .e.rennzino ataiga hikusugimasu"};
-inline constexpr MultilingualText upper_range_value_too_high     {u"Upper range value too high", u"Valeur haute ?ch trop haute", u"Me?ende zu hoch",      u".b.Upper .e.rennzino ataiga takasugimasu"};
-inline constexpr MultilingualText upper_range_value_too_low      {u"Upper range value too low",  u"Valeur haute ?ch trop basse", u"Me?ende zu niedrig",   u".b.Upper .e.rennzino ataiga hikusugimasu"};
-inline constexpr MultilingualText range_values_out_of_limits     {
-    u"Lower range value and upper range value out of limits",
-    u"Valeurs haute et basse ?ch hors limites",
-    u"Me?anfang und -ende au?erhalb Me?grenzen",
-    u".b.Lower .e.rennzino ataito .b.Upper .e.rennzino ataiga rimiltutowo koeteimasu"};
-inline constexpr MultilingualText upper_range_value_pushed_over  {
-    u"New lower range value pushed upper range value over upper sensor limit",
-    u"La nouv valeur basse ?ch repousse la valeur haute ?ch au-del? du maxi de gamme",
-    u"Neuer Me?anfang hat Me?ende ?ber die obere Me?bereichsgrenze geschoben",
-    u"atarasii .b.Lower .e.rennzino atainiyori .b.Upper .e.rennzino ataiga sennsa-rimiltutowo koemasita"};
-inline constexpr MultilingualText excess_correction_attempted    {u"Excess correction attempted"};
-inline constexpr MultilingualText computational_error            {u"Computational error, values unchanged"};
+inline constexpr std::u16string_view lower_range_value_too_high     = u"Lower range value too high|fr|Val basse ?ch trop haute|de|Me?anfang zu hoch|kt|.b.Lower .e.rennzino ataiga takasugimasu";
+inline constexpr std::u16string_view lower_range_value_too_low      = u"Lower range value too low|fr|Val basse ?ch trop basse|de|Me?anfang zu niedrig|kt|.b.Lower .e.rennzino ataiga hikusugimasu";
+inline constexpr std::u16string_view upper_range_value_too_high     = u"Upper range value too high|fr|Valeur haute ?ch trop haute|de|Me?ende zu hoch|kt|.b.Upper .e.rennzino ataiga takasugimasu";
+inline constexpr std::u16string_view upper_range_value_too_low      = u"Upper range value too low|fr|Valeur haute ?ch trop basse|de|Me?ende zu niedrig|kt|.b.Upper .e.rennzino ataiga hikusugimasu";
+inline constexpr std::u16string_view range_values_out_of_limits     = u"Lower range value and upper range value out of limits|fr|Valeurs haute et basse ?ch hors limites|de|Me?anfang und -ende au?erhalb Me?grenzen|kt|.b.Lower .e.rennzino ataito .b.Upper .e.rennzino ataiga rimiltutowo koeteimasu";
+inline constexpr std::u16string_view upper_range_value_pushed_over  = u"New lower range value pushed upper range value over upper sensor limit|fr|La nouv valeur basse ?ch repousse la valeur haute ?ch au-del? du maxi de gamme|de|Neuer Me?anfang hat Me?ende ?ber die obere Me?bereichsgrenze geschoben|kt|atarasii .b.Lower .e.rennzino atainiyori .b.Upper .e.rennzino ataiga sennsa-rimiltutowo koemasita";
+inline constexpr std::u16string_view excess_correction_attempted    = u"Excess correction attempted";
+inline constexpr std::u16string_view computational_error            = u"Computational error, values unchanged";
 }  // namespace text
 
 inline constexpr Command CmdAttrs_read_transmitter_variables{

@@ -25,10 +25,10 @@ inline constexpr Menu MenuAttrs_root_menu{
         u"|kt|onnrainn",
     {
         {item(u"Device_Setup", MENU)},
-        {member(u"dynamic_variables", 0, u"DIGITAL_VALUE", 2515, 30), q0 | q1},
-        {item(u"loop_current", VARIABLE),                             q0 | q1},
-        {item(u"lowerRange_value", VARIABLE),                         q0 | q1},
-        {item(u"upperRange_value", VARIABLE),                         q0 | q1},
+        {member(u"dynamic_variables", 0, u"DIGITAL_VALUE", 2515, 30), QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"loop_current", VARIABLE),                             QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"lowerRange_value", VARIABLE),                         QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"upperRange_value", VARIABLE),                         QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
     },
 };
 
@@ -45,7 +45,7 @@ inline constexpr Menu MenuAttrs_Device_Setup{
         {item(u"paremeters", MENU)},
         {item(u"basic_menus", MENU)},
         {item(u"advanced_menus", MENU)},
-        {item(u"Review_Menu", MENU),            q1},
+        {item(u"Review_Menu", MENU),            QUALIFIER_FLAG_1},
     },
 };
 
@@ -55,9 +55,9 @@ inline constexpr Menu MenuAttrs_Process_Variables_Menu{
         u"|de|Proze?variablen"
         u"|kt|purosesu bariaburu",
     {
-        {member(u"dynamic_variables", 0, u"DIGITAL_VALUE", 2547, 34), q0 | q1},
-        {item(u"percentRange", VARIABLE),                             q0 | q1},
-        {item(u"loop_current", VARIABLE),                             q0 | q1},
+        {member(u"dynamic_variables", 0, u"DIGITAL_VALUE", 2547, 34), QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"percentRange", VARIABLE),                             QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"loop_current", VARIABLE),                             QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
     },
 };
 
@@ -78,11 +78,11 @@ inline constexpr Menu MenuAttrs_Basic_Setup_Menu{
         u"|de|Grundeinstellung"
         u"|kt|be-siltuku seltutoaltupu",
     {
-        {item(u"tag", VARIABLE),                                      q0},
-        {item(u"longTag", VARIABLE),                                  q0},
-        {member(u"dynamic_variables", 0, u"DIGITAL_UNITS", 2572, 30), q0},
-        {item(u"transfer_function", VARIABLE),                        q0},
-        {member(u"dynamic_variables", 0, u"DAMPING_VALUE", 2574, 30), q0},
+        {item(u"tag", VARIABLE),                                      QUALIFIER_FLAG_0},
+        {item(u"longTag", VARIABLE),                                  QUALIFIER_FLAG_0},
+        {member(u"dynamic_variables", 0, u"DIGITAL_UNITS", 2572, 30), QUALIFIER_FLAG_0},
+        {item(u"transfer_function", VARIABLE),                        QUALIFIER_FLAG_0},
+        {member(u"dynamic_variables", 0, u"DAMPING_VALUE", 2574, 30), QUALIFIER_FLAG_0},
         {item(u"Rerange_Edit_Display", EDIT_DISPLAY)},
         {item(u"Device_Info_Menu", MENU)},
     },
@@ -108,7 +108,7 @@ inline constexpr Menu MenuAttrs_measuring_elements{
         u"|kt|sennsa-",
     {
         {item(u"menu_sensor_0", MENU)},
-        {item(u"max_num_device_variables_H7", VARIABLE), q0},
+        {item(u"max_num_device_variables_H7", VARIABLE), QUALIFIER_FLAG_0},
     },
 };
 
@@ -118,49 +118,49 @@ inline constexpr Menu MenuAttrs_paremeters{
         {item(u"enter_progarmming_mode_method", METHOD)},
         {item(u"exit_progarmming_mode_method", METHOD)},
         {item(u"cmd_130", METHOD)},
-        {item(u"p03", VARIABLE),                         q0},
-        {item(u"p04", VARIABLE),                         q0},
-        {item(u"p05", VARIABLE),                         q0},
-        {item(u"p06", VARIABLE),                         q0},
-        {item(u"p07", VARIABLE),                         q0},
-        {item(u"p08", VARIABLE),                         q0},
-        {item(u"p09", VARIABLE),                         q0},
-        {item(u"p10", VARIABLE),                         q0},
-        {item(u"p11", VARIABLE),                         q0},
-        {item(u"p14", VARIABLE),                         q0},
-        {item(u"p15", VARIABLE),                         q0},
-        {item(u"p22", VARIABLE),                         q0},
-        {item(u"p26", VARIABLE),                         q0},
-        {item(u"p27", VARIABLE),                         q0},
-        {item(u"p29", VARIABLE),                         q0},
-        {item(u"p32", VARIABLE),                         q0},
-        {item(u"p33", VARIABLE),                         q0},
-        {item(u"p41", VARIABLE),                         q0},
-        {item(u"p42", VARIABLE),                         q0},
-        {item(u"p43", VARIABLE),                         q0},
-        {item(u"p44", VARIABLE),                         q0},
-        {item(u"p45", VARIABLE),                         q0},
-        {item(u"p47", VARIABLE),                         q0},
-        {item(u"p60", VARIABLE),                         q0},
-        {item(u"p61", VARIABLE),                         q0},
-        {item(u"p62", VARIABLE),                         q0},
-        {item(u"p63", VARIABLE),                         q0},
-        {item(u"p64", VARIABLE),                         q0},
-        {item(u"p65", VARIABLE),                         q0},
-        {item(u"p66", VARIABLE),                         q0},
-        {item(u"p67", VARIABLE),                         q0},
-        {item(u"p68", VARIABLE),                         q0},
-        {item(u"p69", VARIABLE),                         q0},
-        {item(u"p70", VARIABLE),                         q0},
-        {item(u"p71", VARIABLE),                         q0},
-        {item(u"p72", VARIABLE),                         q0},
-        {item(u"p73", VARIABLE),                         q0},
-        {item(u"p74", VARIABLE),                         q0},
-        {item(u"p75", VARIABLE),                         q0},
-        {item(u"p76", VARIABLE),                         q0},
-        {item(u"p77", VARIABLE),                         q0},
-        {item(u"p78", VARIABLE),                         q0},
-        {item(u"p79", VARIABLE),                         q0},
+        {item(u"p03", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p04", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p05", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p06", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p07", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p08", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p09", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p10", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p11", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p14", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p15", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p22", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p26", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p27", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p29", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p32", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p33", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p41", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p42", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p43", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p44", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p45", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p47", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p60", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p61", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p62", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p63", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p64", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p65", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p66", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p67", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p68", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p69", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p70", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p71", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p72", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p73", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p74", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p75", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p76", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p77", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p78", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"p79", VARIABLE),                         QUALIFIER_FLAG_0},
     },
 };
 
@@ -177,57 +177,57 @@ inline constexpr Menu MenuAttrs_basic_menus{
 inline constexpr Menu MenuAttrs_device_identification{
     u"Device Identification",
     {
-        {item(u"polling_address", VARIABLE), q0 | q1},
-        {item(u"tag", VARIABLE),             q0 | q1},
-        {item(u"descriptor", VARIABLE),      q0 | q1},
-        {item(u"date", VARIABLE),            q0 | q1},
-        {item(u"message", VARIABLE),         q0 | q1},
-        {item(u"longTag", VARIABLE),         q0 | q1},
+        {item(u"polling_address", VARIABLE), QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"tag", VARIABLE),             QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"descriptor", VARIABLE),      QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"date", VARIABLE),            QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"message", VARIABLE),         QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"longTag", VARIABLE),         QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
     },
 };
 
 inline constexpr Menu MenuAttrs_device_identification_adv{
     u"Device Identification",
     {
-        {item(u"polling_address", VARIABLE),       q0},
-        {item(u"device_id", VARIABLE),             q0},
-        {item(u"final_assembly_number", VARIABLE), q0},
-        {item(u"tag", VARIABLE),                   q0},
-        {item(u"descriptor", VARIABLE),            q0},
-        {item(u"date", VARIABLE),                  q0},
-        {item(u"message", VARIABLE),               q0},
-        {item(u"longTag", VARIABLE),               q0},
+        {item(u"polling_address", VARIABLE),       QUALIFIER_FLAG_0},
+        {item(u"device_id", VARIABLE),             QUALIFIER_FLAG_0},
+        {item(u"final_assembly_number", VARIABLE), QUALIFIER_FLAG_0},
+        {item(u"tag", VARIABLE),                   QUALIFIER_FLAG_0},
+        {item(u"descriptor", VARIABLE),            QUALIFIER_FLAG_0},
+        {item(u"date", VARIABLE),                  QUALIFIER_FLAG_0},
+        {item(u"message", VARIABLE),               QUALIFIER_FLAG_0},
+        {item(u"longTag", VARIABLE),               QUALIFIER_FLAG_0},
     },
 };
 
 inline constexpr Menu MenuAttrs_measurement_configuration{
     u"Measurement configuration",
     {
-        {item(u"p03", VARIABLE), q0},
-        {item(u"p04", VARIABLE), q0},
-        {item(u"p05", VARIABLE), q0},
-        {item(u"p06", VARIABLE), q0},
+        {item(u"p03", VARIABLE), QUALIFIER_FLAG_0},
+        {item(u"p04", VARIABLE), QUALIFIER_FLAG_0},
+        {item(u"p05", VARIABLE), QUALIFIER_FLAG_0},
+        {item(u"p06", VARIABLE), QUALIFIER_FLAG_0},
     },
 };
 
 inline constexpr Menu MenuAttrs_outputs{
     u"Outputs",
     {
-        {item(u"p10", VARIABLE), q0},
-        {item(u"p11", VARIABLE), q0},
+        {item(u"p10", VARIABLE), QUALIFIER_FLAG_0},
+        {item(u"p11", VARIABLE), QUALIFIER_FLAG_0},
     },
 };
 
 inline constexpr Menu MenuAttrs_measurement_optimization{
     u"Measurement optimization",
     {
-        {item(u"p26", VARIABLE),                                      q0},
-        {item(u"p27", VARIABLE),                                      q0},
-        {member(u"dynamic_variables", 0, u"DAMPING_VALUE", 2730, 32), q0},
-        {item(u"p34", VARIABLE),                                      q0},
-        {item(u"p33", VARIABLE),                                      q0},
-        {item(u"p32", VARIABLE),                                      q0},
-        {item(u"p09", VARIABLE),                                      q0},
+        {item(u"p26", VARIABLE),                                      QUALIFIER_FLAG_0},
+        {item(u"p27", VARIABLE),                                      QUALIFIER_FLAG_0},
+        {member(u"dynamic_variables", 0, u"DAMPING_VALUE", 2730, 32), QUALIFIER_FLAG_0},
+        {item(u"p34", VARIABLE),                                      QUALIFIER_FLAG_0},
+        {item(u"p33", VARIABLE),                                      QUALIFIER_FLAG_0},
+        {item(u"p32", VARIABLE),                                      QUALIFIER_FLAG_0},
+        {item(u"p09", VARIABLE),                                      QUALIFIER_FLAG_0},
     },
 };
 
@@ -245,24 +245,24 @@ inline constexpr Menu MenuAttrs_advanced_menus{
 inline constexpr Menu MenuAttrs_sensor_info{
     u"Sensor Info",
     {
-        {member(u"transmitter_variables", 0, u"SENSOR_SERIAL_NUMBER", 2757, 34), q0},
-        {member(u"transmitter_variables", 0, u"UPPER_SENSOR_LIMIT", 2759, 34),   q0},
-        {member(u"transmitter_variables", 0, u"LOWER_SENSOR_LIMIT", 2760, 34),   q0},
-        {member(u"transmitter_variables", 0, u"MINIMUM_SPAN", 2761, 34),         q0},
+        {member(u"transmitter_variables", 0, u"SENSOR_SERIAL_NUMBER", 2757, 34), QUALIFIER_FLAG_0},
+        {member(u"transmitter_variables", 0, u"UPPER_SENSOR_LIMIT", 2759, 34),   QUALIFIER_FLAG_0},
+        {member(u"transmitter_variables", 0, u"LOWER_SENSOR_LIMIT", 2760, 34),   QUALIFIER_FLAG_0},
+        {member(u"transmitter_variables", 0, u"MINIMUM_SPAN", 2761, 34),         QUALIFIER_FLAG_0},
     },
 };
 
 inline constexpr Menu MenuAttrs_output_and_PV{
     u"Output and PV",
     {
-        {item(u"loop_alarm_code", VARIABLE),                          q0 | q1},
-        {item(u"transfer_function", VARIABLE),                        q0 | q1},
-        {item(u"write_protect", VARIABLE),                            q0 | q1},
-        {item(u"private_label_distributor_H7", VARIABLE),             q0 | q1},
-        {item(u"upperRange_value", VARIABLE),                         q0 | q1},
-        {item(u"lowerRange_value", VARIABLE),                         q0 | q1},
+        {item(u"loop_alarm_code", VARIABLE),                          QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"transfer_function", VARIABLE),                        QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"write_protect", VARIABLE),                            QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"private_label_distributor_H7", VARIABLE),             QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"upperRange_value", VARIABLE),                         QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"lowerRange_value", VARIABLE),                         QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
         {item(u"zero_trim", METHOD)},
-        {member(u"dynamic_variables", 0, u"DAMPING_VALUE", 2779, 32), q0},
+        {member(u"dynamic_variables", 0, u"DAMPING_VALUE", 2779, 32), QUALIFIER_FLAG_0},
     },
 };
 
@@ -284,8 +284,8 @@ inline constexpr Menu MenuAttrs_calibration_menu_service{
 inline constexpr Menu MenuAttrs_menu_sensor_0{
     u"Sensor",
     {
-        {member(u"transmitter_variables", 0, u"DIGITAL_VALUE", 2809, 34), q0},
-        {member(u"transmitter_variables", 0, u"DIGITAL_UNITS", 2810, 34), q0 | q1},
+        {member(u"transmitter_variables", 0, u"DIGITAL_VALUE", 2809, 34), QUALIFIER_FLAG_0},
+        {member(u"transmitter_variables", 0, u"DIGITAL_UNITS", 2810, 34), QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
         {item(u"menu_sensor_0_info", MENU)},
     },
 };
@@ -296,58 +296,58 @@ inline constexpr Menu MenuAttrs_menu_sensor_0_info{
         u"|de|Sensor Information"
         u"|kt|sennsa- zyouhou",
     {
-        {member(u"dynamic_variables", 0, u"LOWER_SENSOR_LIMIT", 2826, 31),   q0},
-        {member(u"dynamic_variables", 0, u"UPPER_SENSOR_LIMIT", 2827, 31),   q0},
-        {member(u"dynamic_variables", 0, u"MINIMUM_SPAN", 2828, 31),         q0},
-        {member(u"dynamic_variables", 0, u"DAMPING_VALUE", 2829, 31),        q0},
-        {member(u"dynamic_variables", 0, u"SENSOR_SERIAL_NUMBER", 2830, 31), q0},
+        {member(u"dynamic_variables", 0, u"LOWER_SENSOR_LIMIT", 2826, 31),   QUALIFIER_FLAG_0},
+        {member(u"dynamic_variables", 0, u"UPPER_SENSOR_LIMIT", 2827, 31),   QUALIFIER_FLAG_0},
+        {member(u"dynamic_variables", 0, u"MINIMUM_SPAN", 2828, 31),         QUALIFIER_FLAG_0},
+        {member(u"dynamic_variables", 0, u"DAMPING_VALUE", 2829, 31),        QUALIFIER_FLAG_0},
+        {member(u"dynamic_variables", 0, u"SENSOR_SERIAL_NUMBER", 2830, 31), QUALIFIER_FLAG_0},
     },
 };
 
 inline constexpr Menu MenuAttrs_menu_sensor_0_trim_points{
     u"Trim points",
     {
-        {member(u"transmitter_variables", 0, u"TRIM_POINT_UNITS", 2840, 34),          q0},
-        {member(u"transmitter_variables", 0, u"LOWER_TRIM_POINT", 2841, 34),          q0},
-        {member(u"transmitter_variables", 0, u"UPPER_TRIM_POINT", 2842, 34),          q0},
-        {member(u"transmitter_variables", 0, u"TRIM_POINT_SUPPORT", 2843, 34),        q0},
-        {member(u"transmitter_variables", 0, u"MINIMUM_LOWER_TRIM_POINT", 2844, 34),  q0},
-        {member(u"transmitter_variables", 0, u"MAXIMUM_LOWER_TRIM_POINT", 2845, 34),  q0},
-        {member(u"transmitter_variables", 0, u"MINIMUM_UPPER_TRIM_POINT", 2846, 34),  q0},
-        {member(u"transmitter_variables", 0, u"MAXIMUM_UPPER_TRIM_POINT", 2847, 34),  q0},
-        {member(u"transmitter_variables", 0, u"MINIMUM_TRIM_DIFFERENTIAL", 2848, 34), q0},
+        {member(u"transmitter_variables", 0, u"TRIM_POINT_UNITS", 2840, 34),          QUALIFIER_FLAG_0},
+        {member(u"transmitter_variables", 0, u"LOWER_TRIM_POINT", 2841, 34),          QUALIFIER_FLAG_0},
+        {member(u"transmitter_variables", 0, u"UPPER_TRIM_POINT", 2842, 34),          QUALIFIER_FLAG_0},
+        {member(u"transmitter_variables", 0, u"TRIM_POINT_SUPPORT", 2843, 34),        QUALIFIER_FLAG_0},
+        {member(u"transmitter_variables", 0, u"MINIMUM_LOWER_TRIM_POINT", 2844, 34),  QUALIFIER_FLAG_0},
+        {member(u"transmitter_variables", 0, u"MAXIMUM_LOWER_TRIM_POINT", 2845, 34),  QUALIFIER_FLAG_0},
+        {member(u"transmitter_variables", 0, u"MINIMUM_UPPER_TRIM_POINT", 2846, 34),  QUALIFIER_FLAG_0},
+        {member(u"transmitter_variables", 0, u"MAXIMUM_UPPER_TRIM_POINT", 2847, 34),  QUALIFIER_FLAG_0},
+        {member(u"transmitter_variables", 0, u"MINIMUM_TRIM_DIFFERENTIAL", 2848, 34), QUALIFIER_FLAG_0},
     },
 };
 
 inline constexpr Menu MenuAttrs_Review_Menu{
     u"Review",
     {
-        {item(u"manufacturer_id", VARIABLE),              q0 | q1},
-        {item(u"device_type", VARIABLE),                  q0 | q1},
-        {item(u"private_label_distributor_H7", VARIABLE), q0 | q1},
-        {item(u"write_protect", VARIABLE),                q0 | q1},
-        {item(u"device_id", VARIABLE),                    q0 | q1},
-        {item(u"config_change_counter_H7", VARIABLE),     q0 | q1},
-        {item(u"max_num_device_variables_H7", VARIABLE),  q0 | q1},
-        {item(u"tag", VARIABLE),                          q0 | q1},
-        {item(u"longTag", VARIABLE),                      q0 | q1},
-        {item(u"descriptor", VARIABLE),                   q0 | q1},
-        {item(u"message", VARIABLE),                      q0 | q1},
-        {item(u"date", VARIABLE),                         q0 | q1},
-        {item(u"universal_revision", VARIABLE),           q0 | q1},
-        {item(u"transmitter_revision", VARIABLE),         q0 | q1},
-        {item(u"software_revision", VARIABLE),            q0 | q1},
-        {item(u"polling_address", VARIABLE),              q0 | q1},
-        {item(u"loop_current_mode", VARIABLE),            q0 | q1},
-        {item(u"request_preambles", VARIABLE),            q0 | q1},
-        {item(u"response_preambles_H7", VARIABLE),        q0 | q1},
+        {item(u"manufacturer_id", VARIABLE),              QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"device_type", VARIABLE),                  QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"private_label_distributor_H7", VARIABLE), QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"write_protect", VARIABLE),                QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"device_id", VARIABLE),                    QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"config_change_counter_H7", VARIABLE),     QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"max_num_device_variables_H7", VARIABLE),  QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"tag", VARIABLE),                          QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"longTag", VARIABLE),                      QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"descriptor", VARIABLE),                   QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"message", VARIABLE),                      QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"date", VARIABLE),                         QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"universal_revision", VARIABLE),           QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"transmitter_revision", VARIABLE),         QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"software_revision", VARIABLE),            QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"polling_address", VARIABLE),              QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"loop_current_mode", VARIABLE),            QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"request_preambles", VARIABLE),            QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"response_preambles_H7", VARIABLE),        QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
     },
 };
 
 inline constexpr Menu MenuAttrs_View_Xmtr_Vars{
     u"View Process Variables",
     {
-        {member(u"transmitter_variables", 0, u"DIGITAL_VALUE", 2888, 32), q0 | q1},
+        {member(u"transmitter_variables", 0, u"DIGITAL_VALUE", 2888, 32), QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
     },
 };
 
@@ -361,7 +361,7 @@ inline constexpr Menu MenuAttrs_Test_Status_Menu{
 inline constexpr Menu MenuAttrs_Xmtr_Units_Menu{
     u"Transmitter Variable Engineering Units",
     {
-        {member(u"transmitter_variables", 0, u"DIGITAL_UNITS", 2925, 32), q0},
+        {member(u"transmitter_variables", 0, u"DIGITAL_UNITS", 2925, 32), QUALIFIER_FLAG_0},
     },
 };
 
@@ -375,7 +375,7 @@ inline constexpr Menu MenuAttrs_Set_Range_Point_Menu{
 inline constexpr Menu MenuAttrs_Dyn_Var_Units_Menu{
     u"Output Var Units",
     {
-        {member(u"dynamic_variables", 0, u"DIGITAL_UNITS", 2949, 30), q0},
+        {member(u"dynamic_variables", 0, u"DIGITAL_UNITS", 2949, 30), QUALIFIER_FLAG_0},
     },
 };
 
@@ -385,16 +385,16 @@ inline constexpr Menu MenuAttrs_Device_Info_Menu{
         u"|de|Ger?teinformation"
         u"|kt|debaisu zyouhou",
     {
-        {item(u"manufacturer_id", VARIABLE),          q0},
-        {item(u"device_type", VARIABLE),              q0},
-        {item(u"device_id", VARIABLE),                q0},
-        {item(u"config_change_counter_H7", VARIABLE), q0},
-        {item(u"tag", VARIABLE),                      q0},
-        {item(u"longTag", VARIABLE),                  q0},
-        {item(u"date", VARIABLE),                     q0},
-        {item(u"write_protect", VARIABLE),            q0},
-        {item(u"descriptor", VARIABLE),               q0},
-        {item(u"message", VARIABLE),                  q0},
+        {item(u"manufacturer_id", VARIABLE),          QUALIFIER_FLAG_0},
+        {item(u"device_type", VARIABLE),              QUALIFIER_FLAG_0},
+        {item(u"device_id", VARIABLE),                QUALIFIER_FLAG_0},
+        {item(u"config_change_counter_H7", VARIABLE), QUALIFIER_FLAG_0},
+        {item(u"tag", VARIABLE),                      QUALIFIER_FLAG_0},
+        {item(u"longTag", VARIABLE),                  QUALIFIER_FLAG_0},
+        {item(u"date", VARIABLE),                     QUALIFIER_FLAG_0},
+        {item(u"write_protect", VARIABLE),            QUALIFIER_FLAG_0},
+        {item(u"descriptor", VARIABLE),               QUALIFIER_FLAG_0},
+        {item(u"message", VARIABLE),                  QUALIFIER_FLAG_0},
         {item(u"Device_Revs_Menu", MENU)},
     },
 };
@@ -410,11 +410,11 @@ inline constexpr Menu MenuAttrs_Output_Cond_Menu{
 inline constexpr Menu MenuAttrs_Signal_Cond_Menu{
     u"Signal Conditioning",
     {
-        {item(u"lowerRange_value", VARIABLE),                         q0},
-        {item(u"upperRange_value", VARIABLE),                         q0},
-        {item(u"percentRange", VARIABLE),                             q0},
-        {item(u"transfer_function", VARIABLE),                        q0},
-        {member(u"dynamic_variables", 0, u"DAMPING_VALUE", 3021, 32), q0},
+        {item(u"lowerRange_value", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"upperRange_value", VARIABLE),                         QUALIFIER_FLAG_0},
+        {item(u"percentRange", VARIABLE),                             QUALIFIER_FLAG_0},
+        {item(u"transfer_function", VARIABLE),                        QUALIFIER_FLAG_0},
+        {member(u"dynamic_variables", 0, u"DAMPING_VALUE", 3021, 32), QUALIFIER_FLAG_0},
     },
 };
 
@@ -431,26 +431,26 @@ inline constexpr Menu MenuAttrs_status_display{
         u"|de|Zustand"
         u"|kt|sute-tasu",
     {
-        {item(u"device_status_bits", VARIABLE),         q0 | q1},
-        {item(u"device_specific_status_0", VARIABLE),   q0},
-        {item(u"device_specific_status_1", VARIABLE),   q0},
-        {item(u"device_specific_status_2", VARIABLE),   q0},
-        {item(u"device_specific_status_3", VARIABLE),   q0},
-        {item(u"device_specific_status_4", VARIABLE),   q0},
-        {item(u"device_specific_status_5", VARIABLE),   q0},
-        {item(u"extended_fld_device_status", VARIABLE), q0},
-        {item(u"standardized_status_0", VARIABLE),      q0},
-        {item(u"standardized_status_1", VARIABLE),      q0},
-        {item(u"device_specific_status_14", VARIABLE),  q0},
-        {item(u"device_specific_status_15", VARIABLE),  q0},
-        {item(u"device_specific_status_16", VARIABLE),  q0},
-        {item(u"device_specific_status_17", VARIABLE),  q0},
-        {item(u"device_specific_status_18", VARIABLE),  q0},
-        {item(u"device_specific_status_19", VARIABLE),  q0},
-        {item(u"device_specific_status_20", VARIABLE),  q0},
-        {item(u"device_specific_status_21", VARIABLE),  q0},
-        {item(u"device_specific_status_22", VARIABLE),  q0},
-        {item(u"device_specific_status_23", VARIABLE),  q0},
+        {item(u"device_status_bits", VARIABLE),         QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"device_specific_status_0", VARIABLE),   QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_1", VARIABLE),   QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_2", VARIABLE),   QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_3", VARIABLE),   QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_4", VARIABLE),   QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_5", VARIABLE),   QUALIFIER_FLAG_0},
+        {item(u"extended_fld_device_status", VARIABLE), QUALIFIER_FLAG_0},
+        {item(u"standardized_status_0", VARIABLE),      QUALIFIER_FLAG_0},
+        {item(u"standardized_status_1", VARIABLE),      QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_14", VARIABLE),  QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_15", VARIABLE),  QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_16", VARIABLE),  QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_17", VARIABLE),  QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_18", VARIABLE),  QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_19", VARIABLE),  QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_20", VARIABLE),  QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_21", VARIABLE),  QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_22", VARIABLE),  QUALIFIER_FLAG_0},
+        {item(u"device_specific_status_23", VARIABLE),  QUALIFIER_FLAG_0},
     },
 };
 
@@ -470,30 +470,30 @@ inline constexpr Menu MenuAttrs_Device_Revs_Menu{
         u"|de|Revisionsnummern"
         u"|kt|rebizyonn #'.b.s.e.",
     {
-        {item(u"universal_revision", VARIABLE),   q0 | q1},
-        {item(u"transmitter_revision", VARIABLE), q0 | q1},
-        {item(u"software_revision", VARIABLE),    q0 | q1},
-        {item(u"hardware_revision", VARIABLE),    q0 | q1},
+        {item(u"universal_revision", VARIABLE),   QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"transmitter_revision", VARIABLE), QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"software_revision", VARIABLE),    QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"hardware_revision", VARIABLE),    QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
     },
 };
 
 inline constexpr Menu MenuAttrs_Analog_Out_Menu{
     u"Analog Output",
     {
-        {item(u"loop_current", VARIABLE),                             q0 | q1},
-        {item(u"loop_alarm_code", VARIABLE),                          q0},
-        {item(u"loop_flags", VARIABLE),                               q0 | q1},
-        {item(u"loop_current_mode", VARIABLE),                        q0 | q1},
-        {member(u"dynamic_variables", 0, u"DAMPING_VALUE", 3105, 37), q0},
+        {item(u"loop_current", VARIABLE),                             QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"loop_alarm_code", VARIABLE),                          QUALIFIER_FLAG_0},
+        {item(u"loop_flags", VARIABLE),                               QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {item(u"loop_current_mode", VARIABLE),                        QUALIFIER_FLAG_0 | QUALIFIER_FLAG_1},
+        {member(u"dynamic_variables", 0, u"DAMPING_VALUE", 3105, 37), QUALIFIER_FLAG_0},
     },
 };
 
 inline constexpr Menu MenuAttrs_Hart_Out_Menu{
     u"HART Output",
     {
-        {item(u"polling_address", VARIABLE),       q0},
-        {item(u"request_preambles", VARIABLE),     q0},
-        {item(u"response_preambles_H7", VARIABLE), q0},
+        {item(u"polling_address", VARIABLE),       QUALIFIER_FLAG_0},
+        {item(u"request_preambles", VARIABLE),     QUALIFIER_FLAG_0},
+        {item(u"response_preambles_H7", VARIABLE), QUALIFIER_FLAG_0},
     },
 };
 

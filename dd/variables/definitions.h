@@ -6,7 +6,7 @@
 
 namespace zeb::dd {
 
-using namespace zeb::class_flag;
+using enum ClassFlag;
 using enum HandlingFlag;
 using enum OutputClassKind;
 

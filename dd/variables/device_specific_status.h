@@ -122,29 +122,29 @@ inline constexpr Bit status_bits[] = {
 // Device-specific status byte N: label and bits of byte N, help of byte N + 1.
 // Transmitter-specific status byte N: label, help and bits of byte N + 1; the help comes
 // before the label and the handling before the class.
-inline constexpr Variable VarAttrs_device_specific_status_0 {Label{status_label<0>},  Help{status_help<1>},  Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<0>}};
-inline constexpr Variable VarAttrs_device_specific_status_1 {Label{status_label<1>},  Help{status_help<2>},  Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<1>}};
-inline constexpr Variable VarAttrs_device_specific_status_2 {Label{status_label<2>},  Help{status_help<3>},  Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<2>}};
-inline constexpr Variable VarAttrs_device_specific_status_3 {Label{status_label<3>},  Help{status_help<4>},  Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<3>}};
-inline constexpr Variable VarAttrs_device_specific_status_4 {Label{status_label<4>},  Help{status_help<5>},  Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<4>}};
-inline constexpr Variable VarAttrs_device_specific_status_5 {Label{status_label<5>},  Help{status_help<6>},  Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<5>}};
-inline constexpr Variable VarAttrs_device_specific_status_14{Label{status_label<14>}, Help{status_help<15>}, Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<14>}};
-inline constexpr Variable VarAttrs_device_specific_status_15{Label{status_label<15>}, Help{status_help<16>}, Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<15>}};
-inline constexpr Variable VarAttrs_device_specific_status_16{Label{status_label<16>}, Help{status_help<17>}, Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<16>}};
-inline constexpr Variable VarAttrs_device_specific_status_17{Label{status_label<17>}, Help{status_help<18>}, Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<17>}};
-inline constexpr Variable VarAttrs_device_specific_status_18{Label{status_label<18>}, Help{status_help<19>}, Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<18>}};
-inline constexpr Variable VarAttrs_device_specific_status_19{Label{status_label<19>}, Help{status_help<20>}, Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<19>}};
-inline constexpr Variable VarAttrs_device_specific_status_20{Label{status_label<20>}, Help{status_help<21>}, Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<20>}};
-inline constexpr Variable VarAttrs_device_specific_status_21{Label{status_label<21>}, Help{status_help<22>}, Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<21>}};
-inline constexpr Variable VarAttrs_device_specific_status_22{Label{status_label<22>}, Help{status_help<23>}, Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<22>}};
-inline constexpr Variable VarAttrs_device_specific_status_23{Label{status_label<23>}, Help{status_help<24>}, Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<23>}};
-inline constexpr Variable VarAttrs_device_specific_status_24{Label{status_label<24>}, Help{status_help<25>}, Classes{8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<24>}};
-inline constexpr Variable VarAttrs_xmtr_specific_status_0   {Help{status_help<1>},    Label{status_label<1>}, Handling{READ}, Classes{8, DIAGNOSTIC, DYNAMIC}, BitEnumerated{1, status_bits<1>}};
-inline constexpr Variable VarAttrs_xmtr_specific_status_1   {Help{status_help<2>},    Label{status_label<2>}, Handling{READ}, Classes{8, DIAGNOSTIC, DYNAMIC}, BitEnumerated{1, status_bits<2>}};
-inline constexpr Variable VarAttrs_xmtr_specific_status_2   {Help{status_help<3>},    Label{status_label<3>}, Handling{READ}, Classes{8, DIAGNOSTIC, DYNAMIC}, BitEnumerated{1, status_bits<3>}};
-inline constexpr Variable VarAttrs_xmtr_specific_status_3   {Help{status_help<4>},    Label{status_label<4>}, Handling{READ}, Classes{8, DIAGNOSTIC, DYNAMIC}, BitEnumerated{1, status_bits<4>}};
-inline constexpr Variable VarAttrs_xmtr_specific_status_4   {Help{status_help<5>},    Label{status_label<5>}, Handling{READ}, Classes{8, DIAGNOSTIC, DYNAMIC}, BitEnumerated{1, status_bits<5>}};
-inline constexpr Variable VarAttrs_xmtr_specific_status_5   {Help{status_help<6>},    Label{status_label<6>}, Handling{READ}, Classes{8, DIAGNOSTIC, DYNAMIC}, BitEnumerated{1, status_bits<6>}};
+inline constexpr Variable VarAttrs_device_specific_status_0 {Label{status_label<0>},  Help{status_help<1>},  Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<0>}};
+inline constexpr Variable VarAttrs_device_specific_status_1 {Label{status_label<1>},  Help{status_help<2>},  Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<1>}};
+inline constexpr Variable VarAttrs_device_specific_status_2 {Label{status_label<2>},  Help{status_help<3>},  Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<2>}};
+inline constexpr Variable VarAttrs_device_specific_status_3 {Label{status_label<3>},  Help{status_help<4>},  Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<3>}};
+inline constexpr Variable VarAttrs_device_specific_status_4 {Label{status_label<4>},  Help{status_help<5>},  Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<4>}};
+inline constexpr Variable VarAttrs_device_specific_status_5 {Label{status_label<5>},  Help{status_help<6>},  Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<5>}};
+inline constexpr Variable VarAttrs_device_specific_status_14{Label{status_label<14>}, Help{status_help<15>}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<14>}};
+inline constexpr Variable VarAttrs_device_specific_status_15{Label{status_label<15>}, Help{status_help<16>}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<15>}};
+inline constexpr Variable VarAttrs_device_specific_status_16{Label{status_label<16>}, Help{status_help<17>}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<16>}};
+inline constexpr Variable VarAttrs_device_specific_status_17{Label{status_label<17>}, Help{status_help<18>}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<17>}};
+inline constexpr Variable VarAttrs_device_specific_status_18{Label{status_label<18>}, Help{status_help<19>}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<18>}};
+inline constexpr Variable VarAttrs_device_specific_status_19{Label{status_label<19>}, Help{status_help<20>}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<19>}};
+inline constexpr Variable VarAttrs_device_specific_status_20{Label{status_label<20>}, Help{status_help<21>}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<20>}};
+inline constexpr Variable VarAttrs_device_specific_status_21{Label{status_label<21>}, Help{status_help<22>}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<21>}};
+inline constexpr Variable VarAttrs_device_specific_status_22{Label{status_label<22>}, Help{status_help<23>}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<22>}};
+inline constexpr Variable VarAttrs_device_specific_status_23{Label{status_label<23>}, Help{status_help<24>}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<23>}};
+inline constexpr Variable VarAttrs_device_specific_status_24{Label{status_label<24>}, Help{status_help<25>}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, Handling{READ}, BitEnumerated{1, status_bits<24>}};
+inline constexpr Variable VarAttrs_xmtr_specific_status_0   {Help{status_help<1>},    Label{status_label<1>}, Handling{READ}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, BitEnumerated{1, status_bits<1>}};
+inline constexpr Variable VarAttrs_xmtr_specific_status_1   {Help{status_help<2>},    Label{status_label<2>}, Handling{READ}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, BitEnumerated{1, status_bits<2>}};
+inline constexpr Variable VarAttrs_xmtr_specific_status_2   {Help{status_help<3>},    Label{status_label<3>}, Handling{READ}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, BitEnumerated{1, status_bits<3>}};
+inline constexpr Variable VarAttrs_xmtr_specific_status_3   {Help{status_help<4>},    Label{status_label<4>}, Handling{READ}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, BitEnumerated{1, status_bits<4>}};
+inline constexpr Variable VarAttrs_xmtr_specific_status_4   {Help{status_help<5>},    Label{status_label<5>}, Handling{READ}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, BitEnumerated{1, status_bits<5>}};
+inline constexpr Variable VarAttrs_xmtr_specific_status_5   {Help{status_help<6>},    Label{status_label<6>}, Handling{READ}, Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC}, BitEnumerated{1, status_bits<6>}};
 // clang-format on
 
 // The device's own status word: two bytes, sixteen single English texts, four of them
@@ -172,7 +172,7 @@ inline constexpr Bit device_status_word_bits[] = {
 inline constexpr Variable VarAttrs_device_status_bits{
     Label{u"Device status bits"},
     Help{status_help<1>},
-    Classes{8, DIAGNOSTIC, DYNAMIC},
+    Classes{CLASS_FLAG_8, DIAGNOSTIC, DYNAMIC},
     Handling{READ},
     BitEnumerated{2, device_status_word_bits},
 };

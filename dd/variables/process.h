@@ -55,7 +55,7 @@ inline constexpr Variable VarAttrs_loop_current{
 inline constexpr Variable VarAttrs_percentRange{
     Label{percent_range_label},
     Help{percent_range_help},
-    Classes{2, DYNAMIC},
+    Classes{CLASS_FLAG_2, DYNAMIC},
     Handling{READ},
     Float{u".3f"},
     ConstantUnit{percent_range_unit},
@@ -64,7 +64,7 @@ inline constexpr Variable VarAttrs_percentRange{
 inline constexpr Variable VarAttrs_transfer_function{
     Label{u"PV Transfer function"},
     Help{transfer_function_help},
-    Classes{2},
+    Classes{CLASS_FLAG_2},
     Handling{READ},
     CopiedEnumerated{1, u"transfer_function_code", values<0, 1>},
 };
@@ -95,14 +95,14 @@ inline constexpr Variable VarAttrs_loop_flags{
 inline constexpr Variable VarAttrs_upperRange_value{
     Label{upper_range_label},
     Help{upper_range_help},
-    Classes{2},
+    Classes{CLASS_FLAG_2},
     Float{u".3f", u"8.3f"},
 };
 
 inline constexpr Variable VarAttrs_lowerRange_value{
     Label{lower_range_label},
     Help{lower_range_help},
-    Classes{2},
+    Classes{CLASS_FLAG_2},
     Float{u".3f", u"8.3f"},
 };
 
@@ -125,14 +125,14 @@ inline constexpr EnumText Units_var0_entries[] = {
     {57, u"%", u"Percent"},
 };
 inline constexpr Variable VarAttrs_Units_var0{
-    Classes{8},
+    Classes{CLASS_FLAG_8},
     Label{u"PV Unit"},
     Handling{READ, WRITE},
     Enumerated{1, Units_var0_entries},
 };
 
 inline constexpr Variable VarAttrs_Family_var0{
-    Classes{8},
+    Classes{CLASS_FLAG_8},
     Label{u"Level Dev fmly"},
     Help{u"Device Family- Indicates the family (i.e, pressure, temperature, flow, etc.) that the device variable belongs."},
     Handling{READ},
@@ -140,7 +140,7 @@ inline constexpr Variable VarAttrs_Family_var0{
 };
 
 inline constexpr Variable VarAttrs_Classification_var0{
-    Classes{8},
+    Classes{CLASS_FLAG_8},
     Label{u"Level Class"},
     Help{u"Classification- Indicates the unit code expansion table used for a particular dynamic or device variable."},
     Handling{READ},
@@ -173,14 +173,14 @@ inline constexpr Variable VarAttrs_Status_var0{
     BitEnumerated{1, Status_var0_bits, u"device_family_status"},
 };
 
-inline constexpr Variable VarAttrs_USL_var0{Classes{8}, Label{u"Level Upper Sensor Limit"}, Handling{READ}, Float{u".3f"}};
-inline constexpr Variable VarAttrs_LSL_var0{Classes{8}, Label{u"Level Lower Sensor Limit"}, Handling{READ}, Float{u".3f"}};
-inline constexpr Variable VarAttrs_MinimumSpan_var0{Classes{8}, Label{u"Level Minimum Span"}, Handling{READ}, Float{u".3f"}};
+inline constexpr Variable VarAttrs_USL_var0{Classes{CLASS_FLAG_8}, Label{u"Level Upper Sensor Limit"}, Handling{READ}, Float{u".3f"}};
+inline constexpr Variable VarAttrs_LSL_var0{Classes{CLASS_FLAG_8}, Label{u"Level Lower Sensor Limit"}, Handling{READ}, Float{u".3f"}};
+inline constexpr Variable VarAttrs_MinimumSpan_var0{Classes{CLASS_FLAG_8}, Label{u"Level Minimum Span"}, Handling{READ}, Float{u".3f"}};
 
 // --- device variable 0: damping, trim and simulation ---
 
 inline constexpr Variable VarAttrs_DampingValue_var0{
-    Classes{8},
+    Classes{CLASS_FLAG_8},
     Label{u"PV Damping Value"},
     Help{u"Damping Value- Damping time constant applied to both the Digital Value representation and Analog Value of the respective Analog Output. The units of this variable are always in seconds. Pressure- Pressure of the process measured with respect to a reference pressure.|fr|Amortissement- Constante de temps d'amortissement appliqu?e ? la repr?sentation num?rique et ? la valeur analogique de la sortie analogique correspondante. Cette variable est toujours exprim?e en secondes. Pression- Pression du proc?d? mesur?e par rapport ? une pression de r?f?rence.|de|D?mpfungswert- D?mpfungszeit, die auf den digitalen Ausgangswert als auch auf den entsprechenden analogen Ausgang wirkt. Die Angabe erfolgt immer in Sekunden.Druck- Gemessener Proze?druck in Relation zu einem Bezugsdruck.|kt|dannpinngu - dannpinngu taimuha dezitaruhyouzito anarogusyuturyokunikannkeisuru anarogutino  ryouhouni sayousimasu. tannihatuneni byoude arawasimasu."},
     Handling{READ, WRITE},
@@ -190,39 +190,39 @@ inline constexpr Variable VarAttrs_DampingValue_var0{
 
 // The update period counts in units of 1/32 ms.
 inline constexpr Variable VarAttrs_UpdatePeriod_int_var0{
-    Classes{8},
+    Classes{CLASS_FLAG_8},
     Handling{READ},
     UnsignedInteger{.size = 4, .scaling = 0.00003125},
     ConstantUnit{u"s"},
 };
 
 inline constexpr Variable VarAttrs_SerialNumber_var0{
-    Classes{8},
+    Classes{CLASS_FLAG_8},
     Label{u"Level Sensor s/n"},
     Handling{READ},
     UnsignedInteger{.size = 3, .display = u"7d"},
 };
 
-inline constexpr Variable VarAttrs_LowerTrimPoint_var0{Classes{8}, Label{u"Level Lower trim"}, Handling{READ}, Float{u".3f"}};
-inline constexpr Variable VarAttrs_UpperTrimPoint_var0{Classes{8}, Label{u"Level Upper trim"}, Handling{READ}, Float{u".3f"}};
+inline constexpr Variable VarAttrs_LowerTrimPoint_var0{Classes{CLASS_FLAG_8}, Label{u"Level Lower trim"}, Handling{READ}, Float{u".3f"}};
+inline constexpr Variable VarAttrs_UpperTrimPoint_var0{Classes{CLASS_FLAG_8}, Label{u"Level Upper trim"}, Handling{READ}, Float{u".3f"}};
 
 // Only the supported trim points: no entry for 0.
 inline constexpr Variable VarAttrs_TrimSupport_var0{
-    Classes{8},
+    Classes{CLASS_FLAG_8},
     Label{u"Level Trim support"},
     Handling{READ},
     CopiedEnumerated{1, u"trim_point_codes", values<1, 2, 3>},
 };
 
-inline constexpr Variable VarAttrs_MinimumLTP_var0{Classes{8}, Label{u"Level Min lower trim"}, Handling{READ}, Float{u".3f"}};
-inline constexpr Variable VarAttrs_MaximumLTP_var0{Classes{8}, Label{u"Level Max lower trim"}, Handling{READ}, Float{u".3f"}};
-inline constexpr Variable VarAttrs_MinimumUTP_var0{Classes{8}, Label{u"Level Min upper trim"}, Handling{READ}, Float{u".3f"}};
-inline constexpr Variable VarAttrs_MaximumUTP_var0{Classes{8}, Label{u"Level Max upper trim"}, Handling{READ}, Float{u".3f"}};
-inline constexpr Variable VarAttrs_MinimumTrimDiff_var0{Classes{8}, Label{u"Level Min trim diff"}, Handling{READ}, Float{u".3f"}};
+inline constexpr Variable VarAttrs_MinimumLTP_var0{Classes{CLASS_FLAG_8}, Label{u"Level Min lower trim"}, Handling{READ}, Float{u".3f"}};
+inline constexpr Variable VarAttrs_MaximumLTP_var0{Classes{CLASS_FLAG_8}, Label{u"Level Max lower trim"}, Handling{READ}, Float{u".3f"}};
+inline constexpr Variable VarAttrs_MinimumUTP_var0{Classes{CLASS_FLAG_8}, Label{u"Level Min upper trim"}, Handling{READ}, Float{u".3f"}};
+inline constexpr Variable VarAttrs_MaximumUTP_var0{Classes{CLASS_FLAG_8}, Label{u"Level Max upper trim"}, Handling{READ}, Float{u".3f"}};
+inline constexpr Variable VarAttrs_MinimumTrimDiff_var0{Classes{CLASS_FLAG_8}, Label{u"Level Min trim diff"}, Handling{READ}, Float{u".3f"}};
 
 // Written alone, never read; its help is put empty.
 inline constexpr Variable VarAttrs_Simulated_var0{
-    Classes{8},
+    Classes{CLASS_FLAG_8},
     Label{u"Simulate"},
     Help{u""},
     Handling{WRITE},
@@ -242,7 +242,7 @@ inline constexpr Variable VarAttrs_loop_current_var0{
 inline constexpr Variable VarAttrs_percentRange_var0{
     Label{percent_range_label},
     Help{percent_range_help},
-    Classes{2, DYNAMIC},
+    Classes{CLASS_FLAG_2, DYNAMIC},
     Handling{READ},
     Float{u".3f"},
     ConstantUnit{percent_range_unit},
@@ -251,14 +251,14 @@ inline constexpr Variable VarAttrs_percentRange_var0{
 inline constexpr Variable VarAttrs_upperRange_value_var0{
     Label{upper_range_label},
     Help{upper_range_help},
-    Classes{2},
+    Classes{CLASS_FLAG_2},
     Float{u".3f", u"8.3f"},
 };
 
 inline constexpr Variable VarAttrs_lowerRange_value_var0{
     Label{lower_range_label},
     Help{lower_range_help},
-    Classes{2},
+    Classes{CLASS_FLAG_2},
     Float{u".3f", u"8.3f"},
 };
 
@@ -273,7 +273,7 @@ inline constexpr Variable VarAttrs_alarm_select_code_var0{
 inline constexpr Variable VarAttrs_transfer_function_var0{
     Label{u"Xfer fnctn|fr|Fonct tr|de|Uebertr.funkt.|kt|dennsou taipu"},
     Help{transfer_function_help},
-    Classes{2},
+    Classes{CLASS_FLAG_2},
     Handling{READ},
     CopiedEnumerated{1, u"transfer_function_code", values<0, 1>},
 };

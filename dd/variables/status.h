@@ -49,7 +49,7 @@ inline constexpr Variable VarAttrs_comm_status{
          u"|kt|tuusinn era- naiyou - hosutonoyoukyuunitaisi fwi-rudodebaisuga tuginoyouna zyoutainotoki "
          u"era-ninarimasu. komanndowo uketorenaitoki, hosutono youkyuunitasi fwi-rudodebaisuga "
          u"hennkoudekinairibaaai."},
-    Classes{7, DYNAMIC, DIAGNOSTIC},
+    Classes{CLASS_FLAG_7, DYNAMIC, DIAGNOSTIC},
     BitEnumerated{1, comm_status_bits},
 };
 
@@ -88,7 +88,7 @@ inline constexpr Variable VarAttrs_device_status{
          u"/ein interner Proze?.|kt|fwi-rudodebaisu sute-tasu - fwi-rudodebaisuno ha-dowhea / bariaburuno zyoutai / "
          u"opere-thinngu sute-tasu / naibusyorinitaisite kennsyutusareta konndhisyonnwo hyouzisimasu."},
     Handling{READ},
-    Classes{7, DYNAMIC, DIAGNOSTIC},
+    Classes{CLASS_FLAG_7, DYNAMIC, DIAGNOSTIC},
     BitEnumerated{1, device_status_bits_of_reply},
 };
 
@@ -197,7 +197,7 @@ inline constexpr Bit extended_fld_device_status_bits[] = {
 inline constexpr Variable VarAttrs_extended_fld_device_status{
     Label{u"Ext dev status"},
     Help{u"Extended Field Device Status- This provides additional Device Status information"},
-    Classes{7, DYNAMIC, DIAGNOSTIC},
+    Classes{CLASS_FLAG_7, DYNAMIC, DIAGNOSTIC},
     Handling{READ},
     BitEnumerated{1, extended_fld_device_status_bits, u"extended_device_status_codes"},
 };
@@ -219,7 +219,7 @@ inline constexpr Bit standardized_status_0_bits[] = {
 inline constexpr Variable VarAttrs_standardized_status_0{
     Label{u"Device Diagnostic Status 0"},
     Help{u""},
-    Classes{7, DYNAMIC, DIAGNOSTIC},
+    Classes{CLASS_FLAG_7, DYNAMIC, DIAGNOSTIC},
     Handling{READ},
     BitEnumerated{1, standardized_status_0_bits, u"standardized_status_0_codes"},
 };
@@ -228,7 +228,7 @@ inline constexpr Bit standardized_status_1_bits[] = {{0x01, u"", status_classes(
 inline constexpr Variable VarAttrs_standardized_status_1{
     Label{u"Device Diagnostic Status 1"},
     Help{u""},
-    Classes{7, DYNAMIC, DIAGNOSTIC},
+    Classes{CLASS_FLAG_7, DYNAMIC, DIAGNOSTIC},
     Handling{READ},
     BitEnumerated{1, standardized_status_1_bits, u"standardized_status_1_codes"},
 };
@@ -242,7 +242,7 @@ inline constexpr Bit standardized_status_2_bits[] = {
 inline constexpr Variable VarAttrs_standardized_status_2{
     Label{u"I/O and Subdevice Status"},
     Help{u""},
-    Classes{7, DYNAMIC, DIAGNOSTIC},
+    Classes{CLASS_FLAG_7, DYNAMIC, DIAGNOSTIC},
     Handling{READ},
     BitEnumerated{1, standardized_status_2_bits, u"standardized_status_2_codes"},
 };
@@ -258,7 +258,7 @@ inline constexpr Bit standardized_status_3_bits[] = {
 inline constexpr Variable VarAttrs_standardized_status_3{
     Label{u"WirelessHART Status"},
     Help{u""},
-    Classes{7, DYNAMIC, DIAGNOSTIC},
+    Classes{CLASS_FLAG_7, DYNAMIC, DIAGNOSTIC},
     Handling{READ},
     BitEnumerated{1, standardized_status_3_bits, u"standardized_status_3_codes"},
 };
@@ -290,7 +290,7 @@ inline constexpr Variable VarAttrs_analog_channel_saturated1{
          u"r?alit? du proc?d?.|de|Feldger?tespezifische dynamische Variable Analogausgang ges?ttigt- Daten, die "
          u"anzeigen welcher analoge Ausgange ges?ttigt, oder nicht ges?ttigt ist. Die analogen und digitalen "
          u"Analogausg?nge liegen au?erhalb der Grenzen und zeigen nicht den wahren Proze?zustand an."},
-    Classes{8, DYNAMIC, DIAGNOSTIC},
+    Classes{CLASS_FLAG_8, DYNAMIC, DIAGNOSTIC},
     Handling{READ},
     BitEnumerated{1, analog_channel_saturated1_bits, u"analog_channel_saturated_codes"},
 };
@@ -307,7 +307,7 @@ inline constexpr Variable VarAttrs_analog_channel_fixed1{
          u"Daten, d. anzeigen welche an. Ausg?nge a. Festwert, bzw. nicht a. Festwert eingest. sind. Die an. und dig. "
          u"an. Ausg?nge f. die dyn. Variablen werden auf festem Wert gehalten (nach Betriebsart des Feldg.). Es "
          u"erfolgt keine Signal?nderg bei einer Proze??nderg."},
-    Classes{8, DYNAMIC, DIAGNOSTIC},
+    Classes{CLASS_FLAG_8, DYNAMIC, DIAGNOSTIC},
     Handling{READ},
     BitEnumerated{1, analog_channel_fixed1_bits, u"analog_channel_fixed_codes"},
 };
