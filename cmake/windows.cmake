@@ -22,7 +22,8 @@ endif()
 
 # Type libraries compiled with widl go to typelib/ of the build. The libraries that others
 # import also go to typelib/importlib under the file name that importlib() gives: widl
-# looks for them there and reads plain type library files only.
+# looks for them there and reads plain type library files only. An IDL may include the
+# generated headers (server/identity.h).
 set(ZEB_TYPELIB_DIR ${CMAKE_BINARY_DIR}/typelib)
 set(ZEB_IMPORTLIB_DIR ${ZEB_TYPELIB_DIR}/importlib)
 file(MAKE_DIRECTORY ${ZEB_IMPORTLIB_DIR})
@@ -31,7 +32,8 @@ function(zeb_widl output idl)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   add_custom_command(
     OUTPUT ${output}
-    COMMAND ${ZEB_WIDL} ${ZEB_WIDL_TARGET} -I ${CMAKE_SOURCE_DIR}/com -L ${ZEB_IMPORTLIB_DIR} -t -o ${output} ${idl}
+    COMMAND ${ZEB_WIDL} ${ZEB_WIDL_TARGET} -I ${CMAKE_SOURCE_DIR}/com -I ${ZEB_GENERATED_DIR} -L ${ZEB_IMPORTLIB_DIR}
+            -t -o ${output} ${idl}
     DEPENDS ${idl} ${CMAKE_SOURCE_DIR}/com/automation.idl ${ARG_DEPENDS}
     COMMENT "Compiling the type library of ${idl}"
     VERBATIM)

@@ -1,4 +1,4 @@
-// The two interfaces of the host library that the plug-in implements.
+// The two interfaces of the host library that the plug-in implements (HostLibraryIdl holds ZEBHartComps.idl to them).
 #pragma once
 
 #include "host/attrs.h"

@@ -5,6 +5,7 @@
 
 #include "com/bstr.h"
 #include "server/automation.h"
+#include "server/identity.h"
 #include "server/module.h"
 #include "server/server.h"
 
@@ -16,7 +17,8 @@ constexpr std::u16string_view manufacturer_name = u"Quelvardine";
 constexpr std::u16string_view device_name = u"Brenvistor-M";
 constexpr std::u16string_view device_description = u"Level()";
 constexpr std::u16string_view server_name = u"ZEBQRN.dll";
-constexpr std::u16string_view local_version = u" 1.4.188.0";
+// A leading blank, then the product version.
+constexpr std::u16string_view local_version = u" " ZEB_PRODUCT_VERSION_TEXT;
 
 // The menus that stand in for the host's standard menus, by MenuId; an id outside
 // the table has no string (a null string).

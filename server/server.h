@@ -5,22 +5,23 @@
 
 #include "com/object.h"
 #include "host/plugin.h"
+#include "server/identity.h"
 
 // The default interfaces of the two classes: automation dispatch interfaces without
 // members of their own.
 struct _KernelInformation : IDispatch {};
-ZEB_DECLARE_IID(_KernelInformation, "A5579222-50E0-4128-B69F-E914B4A556F8");
+ZEB_DECLARE_IID(_KernelInformation, ZEB_KERNELINFORMATION_IID);
 struct _DDDataModel : IDispatch {};
-ZEB_DECLARE_IID(_DDDataModel, "1B0C5C39-2245-44E4-B199-80B8FA7834D0");
+ZEB_DECLARE_IID(_DDDataModel, ZEB_DDDATAMODEL_IID);
 
 namespace zeb {
 
 namespace clsid {
-inline constexpr CLSID KernelInformation = make_guid("8593C20A-D2BB-444C-A29A-7AB382AEB0C6");
-inline constexpr CLSID DDDataModel = make_guid("C8ADCE63-8A0F-4415-9DCB-6A17EADB49AB");
+inline constexpr CLSID KernelInformation = make_guid(ZEB_KERNELINFORMATION_CLSID);
+inline constexpr CLSID DDDataModel = make_guid(ZEB_DDDATAMODEL_CLSID);
 }  // namespace clsid
 
-inline constexpr GUID type_library_id = make_guid("8FAECC40-86BB-4BC3-9615-723308D91479");
+inline constexpr GUID type_library_id = make_guid(ZEB_TYPE_LIBRARY_ID);
 
 // Live objects and class-object locks: the module may unload when both are zero.
 class server_lock {

@@ -15,6 +15,29 @@ protected:
     PluginModule module{ZEB_PLUGIN_MODULE};
 };
 
+// The ids that hosts and the registry know the module by. The module's headers, type
+// library and resources all take them from one place, so a wrong id shows here alone.
+TEST(ModuleIds, AreTheDeviceDescriptions)
+{
+    struct Case {
+        const char* label;
+        GUID id;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"type library ZEBQRN", type_library_id, "{8FAECC40-86BB-4BC3-9615-723308D91479}"},
+        {"class KernelInformation", clsid::KernelInformation, "{8593C20A-D2BB-444C-A29A-7AB382AEB0C6}"},
+        {"_KernelInformation", iid_of<_KernelInformation>, "{A5579222-50E0-4128-B69F-E914B4A556F8}"},
+        {"IKernelInformation", iid_of<IKernelInformation>, "{4D50156D-83C6-443F-9E64-EA9E2CF0CB36}"},
+        {"class DDDataModel", clsid::DDDataModel, "{C8ADCE63-8A0F-4415-9DCB-6A17EADB49AB}"},
+        {"_DDDataModel", iid_of<_DDDataModel>, "{1B0C5C39-2245-44E4-B199-80B8FA7834D0}"},
+        {"IDDDataModel", iid_of<IDDDataModel>, "{A2BFC9E3-753C-4753-9783-141CAB744611}"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(to_string(c.id), c.expected) << c.label;
+    }
+}
+
 TEST_F(ServerTest, ClassObjectsOnlyForTheTwoClasses)
 {
     struct Case {

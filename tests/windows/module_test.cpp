@@ -33,11 +33,11 @@ TEST(Registry, ClassesAreApartmentServersOfTheModuleAndTheLibraryIsRegistered)
         EXPECT_EQ(registry_text(server, L"ThreadingModel"), L"Apartment");
         // The default interface is marshalled through the type library.
         const std::wstring interface_key = L"Interface\\" + text_of(c.default_interface);
-        EXPECT_EQ(registry_text(interface_key + L"\\TypeLib"), text_of(type_library));
+        EXPECT_EQ(registry_text(interface_key + L"\\TypeLib"), text_of(type_library_id));
         EXPECT_EQ(registry_text(interface_key + L"\\ProxyStubClsid32"), L"{00020424-0000-0000-C000-000000000046}");
     }
     const wchar_t* platform = sizeof(void*) == 8 ? L"\\win64" : L"\\win32";
-    EXPECT_EQ(registry_text(L"TypeLib\\" + text_of(type_library) + L"\\1.0\\409" + platform), module_path());
+    EXPECT_EQ(registry_text(L"TypeLib\\" + text_of(type_library_id) + L"\\1.0\\409" + platform), module_path());
 }
 
 TEST(Creation, BothClassesThroughTheRegistryAnswerTheirOwnInterfacesOnly)
@@ -192,7 +192,7 @@ TEST(TypeLibrary, TwoClassesWithTheirDefaultInterfacesImportingTheHostInterfaces
     ASSERT_EQ(LoadTypeLibEx(module_path().c_str(), REGKIND_NONE, library.put()), S_OK);
     TLIBATTR* lib = nullptr;
     ASSERT_EQ(library->GetLibAttr(&lib), S_OK);
-    EXPECT_EQ(lib->guid, type_library);
+    EXPECT_EQ(lib->guid, type_library_id);
     EXPECT_EQ(lib->wMajorVerNum, 1);
     EXPECT_EQ(lib->wMinorVerNum, 0);
     EXPECT_EQ(lib->lcid, 0x0409u);

@@ -18,7 +18,7 @@ TEST(Unregistered, ClassesDefaultInterfacesAndTypeLibraryAreGone)
         EXPECT_EQ(CoCreateInstance(c.clsid, nullptr, CLSCTX_INPROC_SERVER, iid_of<IUnknown>, object.put_void()),
                   REGDB_E_CLASSNOTREG);
     }
-    EXPECT_FALSE(key_exists(L"TypeLib\\" + text_of(type_library) + L"\\1.0"));
+    EXPECT_FALSE(key_exists(L"TypeLib\\" + text_of(type_library_id) + L"\\1.0"));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-// What the Windows tests share: where the module lies, its two classes as the registry
-// and the type library name them, and reading the registry.
+// What the Windows tests share: where the module lies, its two classes with the ids the
+// module declares (server/server.h), and reading the registry.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "com/guid.h"
+#include "host/plugin.h"
+#include "server/server.h"
 
 namespace zeb::windows_testing {
 
@@ -34,12 +36,9 @@ struct module_class {
     IID default_interface;
 };
 inline const module_class module_classes[] = {
-    {"KernelInformation", make_guid("8593C20A-D2BB-444C-A29A-7AB382AEB0C6"),
-     make_guid("4D50156D-83C6-443F-9E64-EA9E2CF0CB36"), make_guid("A5579222-50E0-4128-B69F-E914B4A556F8")},
-    {"DDDataModel", make_guid("C8ADCE63-8A0F-4415-9DCB-6A17EADB49AB"),
-     make_guid("A2BFC9E3-753C-4753-9783-141CAB744611"), make_guid("1B0C5C39-2245-44E4-B199-80B8FA7834D0")},
+    {"KernelInformation", clsid::KernelInformation, iid_of<IKernelInformation>, iid_of<_KernelInformation>},
+    {"DDDataModel", clsid::DDDataModel, iid_of<IDDDataModel>, iid_of<_DDDataModel>},
 };
-inline constexpr GUID type_library = make_guid("8FAECC40-86BB-4BC3-9615-723308D91479");
 
 // A text value under HKEY_CLASSES_ROOT (the key's default value when `name` is null), or
 // nothing when the key or the value is missing.
