@@ -79,20 +79,11 @@ struct ResponseCode {
     MultilingualText description{};
 };
 
-// A further share of a long command's transactions (and its response codes), built
-// as if it stood in the one list: a plain continuation.
-struct CommandLink {
-    std::initializer_list<Transaction> transactions{};
-    std::initializer_list<ResponseCode> codes{};
-    const CommandLink* next = nullptr;
-};
-
 struct Command {
     LONG number = 0;
     CommandOperation operation = READ;
     std::initializer_list<Transaction> transactions{};  // ascending number
     std::initializer_list<ResponseCode> codes{};        // ascending value
-    const CommandLink* next = nullptr;
 };
 
 // Writes the command into the object in Obj and returns a new reference to it.

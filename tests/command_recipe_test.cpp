@@ -226,39 +226,5 @@ TEST_F(CommandRecipeTest, AFailureEndsTheBuildAndLeavesWhatWasWritten)
     EXPECT_NO_LEAKS(host(), before);
 }
 
-// A long command may be given in links; the host sees one command either way.
-TEST_F(CommandRecipeTest, ALinkedCommandIsBuiltAsOne)
-{
-    using namespace cmd;
-    static constexpr CommandLink last{
-        .transactions = {{7, {constant(7)}, {var(u"response_code"), var(u"p07")}}},
-        .codes = {{0, SUCCESS, {u"No specific error"}}},
-    };
-    static constexpr CommandLink middle{
-        .transactions = {{3, {constant(3)}, {var(u"response_code"), var(u"p03")}}},
-        .next = &last,
-    };
-    static constexpr Command linked{
-        .number = 131,
-        .operation = READ,
-        .transactions = {{0, {constant(0)}, {var(u"response_code"), var(u"p00")}}},
-        .next = &middle,
-    };
-    static constexpr Command whole{
-        .number = 131,
-        .operation = READ,
-        .transactions = {{0, {constant(0)}, {var(u"response_code"), var(u"p00")}},
-                         {3, {constant(3)}, {var(u"response_code"), var(u"p03")}},
-                         {7, {constant(7)}, {var(u"response_code"), var(u"p07")}}},
-        .codes = {{0, SUCCESS, {u"No specific error"}}},
-    };
-    ASSERT_EQ(build(whole, u"read_parameter"), S_OK);
-    const auto expected = log();
-    session = make_session();
-    ASSERT_EQ(build(linked, u"read_parameter"), S_OK);
-    EXPECT_EQ(log(), expected);
-    EXPECT_EQ(command_object(u"read_parameter").transactions.entries.size(), 3u);
-}
-
 }  // namespace
 }  // namespace zeb::testing

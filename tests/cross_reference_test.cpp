@@ -75,26 +75,17 @@ void item_references(const std::string& where, const cmd::Item& item, std::vecto
     member_references(where, item.member, out);
 }
 
-template <class Part>
-void transaction_references(const std::string& command, const Part& part, std::vector<Reference>& out)
+void command_references(const CommandRow& row, std::vector<Reference>& out)
 {
-    for (const cmd::Transaction& transaction : part.transactions) {
-        const std::string where = command + ", transaction " + std::to_string(transaction.number);
+    for (const cmd::Transaction& transaction : row.definition->transactions) {
+        const std::string where =
+            "command " + to_utf8(row.name) + ", transaction " + std::to_string(transaction.number);
         for (const cmd::Item& item : transaction.request) {
             item_references(where + " request", item, out);
         }
         for (const cmd::Item& item : transaction.reply) {
             item_references(where + " reply", item, out);
         }
-    }
-}
-
-void command_references(const CommandRow& row, std::vector<Reference>& out)
-{
-    const std::string where = "command " + to_utf8(row.name);
-    transaction_references(where, *row.definition, out);
-    for (const cmd::CommandLink* link = row.definition->next; link != nullptr; link = link->next) {
-        transaction_references(where, *link, out);
     }
 }
 
@@ -199,10 +190,10 @@ TEST(CrossReferences, AMisspeltOrWrongKindNameIsFound)
         .number = 1,
         .transactions = {{0, {}, {cmd::var(u"response_code"), cmd::var(u"PV_Valeu")}}},
     };
-    static constexpr cmd::CommandLink link_with_a_wrong_array{
+    static constexpr cmd::Command wrong_array{
+        .number = 2,
         .transactions = {{1, {cmd::member(u"device_variable_0", 0, u"DIGITAL_VALUE", {})}, {}}},
     };
-    static constexpr cmd::Command linked{.number = 2, .next = &link_with_a_wrong_array};
     static constexpr pres::Menu menu{u"Menu",
                                      {{pres::item(u"root_menu", ItemKind::METHOD)},
                                       {pres::member(u"dynamic_variables", 0, u"DIGITAL_VALEU", 1, 1)}}};
@@ -212,7 +203,7 @@ TEST(CrossReferences, AMisspeltOrWrongKindNameIsFound)
     variable_references({u"b", groups_of(indexes_a_variable)}, references);
     variable_references({u"c", groups_of(acts_with_a_variable)}, references);
     command_references({u"d", &misspelt_reply}, references);
-    command_references({u"e", &linked}, references);
+    command_references({u"e", &wrong_array}, references);
     for (const pres::MenuEntry& entry : menu.items) {
         presentation_reference("menu f", entry.reference, references);
     }
