@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "recipes/array_member.h"
+#include "recipes/table.h"
 
 namespace zeb {
 
@@ -56,6 +57,9 @@ constexpr Item member(std::u16string_view array, SHORT index, std::u16string_vie
     return member(array, ElementIndex{index, {}}, name, at);
 }
 
+// One row of a command's table of transactions. Its items stay braced lists in the row:
+// a row reaches a build only through a Table, whose array is constexpr, and there the
+// lists are constant data as well.
 struct Transaction {
     LONG number = 0;
     std::initializer_list<Item> request{};  // wire order, first byte first
@@ -82,8 +86,8 @@ struct ResponseCode {
 struct Command {
     LONG number = 0;
     CommandOperation operation = READ;
-    std::initializer_list<Transaction> transactions{};  // ascending number
-    std::initializer_list<ResponseCode> codes{};        // ascending value
+    Table<Transaction> transactions{};  // ascending number
+    Table<ResponseCode> codes{};        // ascending value
 };
 
 // Writes the command into the object in Obj and returns a new reference to it.

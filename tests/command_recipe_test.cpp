@@ -149,11 +149,10 @@ TEST_F(CommandRecipeTest, EveryReferenceGetsANewItemRefAndAMask)
 TEST_F(CommandRecipeTest, QualifiersFollowTheMaskInfoFirstAndAreNeverPutFalse)
 {
     using namespace cmd;
-    static constexpr Command data{
-        .number = 35,
-        .operation = WRITE,
-        .transactions = {{0, {var(u"primary_variable_code").info_index(), var(u"upperRange_value").info()}, {}}},
+    static constexpr Transaction transactions[] = {
+        {0, {var(u"primary_variable_code").info_index(), var(u"upperRange_value").info()}, {}},
     };
+    static constexpr Command data{.number = 35, .operation = WRITE, .transactions = transactions};
     ASSERT_EQ(build(data), S_OK);
     const auto calls = log();
     EXPECT_EQ(between(calls, R"(IDataItem.putref_Reference(ItemRef("primary_variable_code", 0)))",

@@ -186,17 +186,19 @@ TEST(CrossReferences, AMisspeltOrWrongKindNameIsFound)
                                                            CopiedEnumerated{1, u"write_protect_cod", values<0>}};
     static constexpr Variable indexes_a_variable{Classes{8}, Index{u"write_protect_code"}};
     static constexpr Variable acts_with_a_variable{Classes{8}, Ascii{4}, EditAction{u"tag"}};
-    static constexpr cmd::Command misspelt_reply{
-        .number = 1,
-        .transactions = {{0, {}, {cmd::var(u"response_code"), cmd::var(u"PV_Valeu")}}},
+    static constexpr cmd::Transaction with_a_misspelt_reply[] = {
+        {0, {}, {cmd::var(u"response_code"), cmd::var(u"PV_Valeu")}},
     };
-    static constexpr cmd::Command wrong_array{
-        .number = 2,
-        .transactions = {{1, {cmd::member(u"device_variable_0", 0, u"DIGITAL_VALUE", {})}, {}}},
+    static constexpr cmd::Command misspelt_reply{.number = 1, .transactions = with_a_misspelt_reply};
+    static constexpr cmd::Transaction with_a_wrong_array[] = {
+        {1, {cmd::member(u"device_variable_0", 0, u"DIGITAL_VALUE", {})}, {}},
     };
-    static constexpr pres::Menu menu{u"Menu",
-                                     {{pres::item(u"root_menu", ItemKind::METHOD)},
-                                      {pres::member(u"dynamic_variables", 0, u"DIGITAL_VALEU", 1, 1)}}};
+    static constexpr cmd::Command wrong_array{.number = 2, .transactions = with_a_wrong_array};
+    static constexpr pres::MenuEntry entries[] = {
+        {pres::item(u"root_menu", ItemKind::METHOD)},
+        {pres::member(u"dynamic_variables", 0, u"DIGITAL_VALEU", 1, 1)},
+    };
+    static constexpr pres::Menu menu{u"Menu", entries};
 
     std::vector<Reference> references;
     variable_references({u"a", groups_of(copies_from_a_misspelt_table)}, references);
