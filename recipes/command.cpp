@@ -80,16 +80,6 @@ void add_response_code(const com_ptr<ICmdAttrs>& obj, const ResponseCode& data)
     check(codes->Add(code.address()));
 }
 
-// Runs `step` on each share of the command: its own, then every link's, in order.
-template <class Step>
-void for_each_share(const Command& command, Step step)
-{
-    step(command.transactions, command.codes);
-    for (const CommandLink* link = command.next; link != nullptr; link = link->next) {
-        step(link->transactions, link->codes);
-    }
-}
-
 }  // namespace
 
 com_ptr<ICmdAttrs> build(const Context& context, ICmdAttrs** Obj, const Command& command)
@@ -97,18 +87,14 @@ com_ptr<ICmdAttrs> build(const Context& context, ICmdAttrs** Obj, const Command&
     const auto obj = com_ptr<ICmdAttrs>::copy_from(*Obj);
     check(obj->put_Number(command.number));
     check(obj->put_Operation(static_cast<LONG>(command.operation)));
-    for_each_share(command, [&](std::initializer_list<Transaction> transactions, auto) {
-        for (const Transaction& transaction : transactions) {
-            add_transaction(context, obj, transaction);
-        }
-    });
+    for (const Transaction& transaction : command.transactions) {
+        add_transaction(context, obj, transaction);
+    }
     // The response codes only after the last transaction: the device description's order (context.h).
     check(obj->putref_ResponseCodes(create_instance<IResponseCodeList>(clsid::ResponseCodeList).get()));
-    for_each_share(command, [&](auto, std::initializer_list<ResponseCode> codes) {
-        for (const ResponseCode& code : codes) {
-            add_response_code(obj, code);
-        }
-    });
+    for (const ResponseCode& code : command.codes) {
+        add_response_code(obj, code);
+    }
     return obj;
 }
 

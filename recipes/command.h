@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "recipes/array_member.h"
+#include "recipes/table.h"
 
 namespace zeb {
 
@@ -55,6 +56,9 @@ constexpr Item member(std::u16string_view array, SHORT index, std::u16string_vie
     return member(array, ElementIndex{index, {}}, name, at);
 }
 
+// One row of a command's table of transactions. Its items stay braced lists in the row:
+// a row reaches a build only through a Table, whose array is constexpr, and there the
+// lists are constant data as well.
 struct Transaction {
     LONG number = 0;
     std::initializer_list<Item> request{};  // wire order, first byte first
@@ -67,20 +71,11 @@ struct ResponseCode {
     std::u16string_view description{};  // stored whole: "English|fr|...|de|...|kt|..."
 };
 
-// A further share of a long command's transactions (and its response codes), built
-// as if it stood in the one list: a plain continuation.
-struct CommandLink {
-    std::initializer_list<Transaction> transactions{};
-    std::initializer_list<ResponseCode> codes{};
-    const CommandLink* next = nullptr;
-};
-
 struct Command {
     LONG number = 0;
     CommandOperation operation = READ;
-    std::initializer_list<Transaction> transactions{};  // ascending number
-    std::initializer_list<ResponseCode> codes{};        // ascending value
-    const CommandLink* next = nullptr;
+    Table<Transaction> transactions{};  // ascending number
+    Table<ResponseCode> codes{};        // ascending value
 };
 
 // Writes the command into the object in Obj and returns a new reference to it.

@@ -5,10 +5,10 @@
 // item is built.
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 
 #include "recipes/array_member.h"
+#include "recipes/table.h"
 
 namespace zeb {
 
@@ -48,7 +48,7 @@ struct MenuEntry {
 
 struct Menu {
     std::u16string_view label;
-    std::initializer_list<MenuEntry> items;  // in menu order
+    Table<MenuEntry> items;  // in menu order
 };
 
 // Writes the menu into the object in Obj and returns a new reference to it.

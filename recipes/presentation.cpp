@@ -1,6 +1,7 @@
 #include "recipes/presentation.h"
 
 #include <iterator>
+#include <span>
 
 #include "recipes/references.h"
 
@@ -21,7 +22,7 @@ using EditListGetter = HRESULT (STDMETHODCALLTYPE IEditDisplayAttrs::*)(IEditDis
 
 // Each item goes in first (Before 1), so the items are added last DD item first.
 void add_edit_display_items(const Context& context, const com_ptr<IEditDisplayAttrs>& obj, EditListGetter list_of,
-                            std::initializer_list<Reference> items)
+                            std::span<const Reference> items)
 {
     for (auto entry = std::rbegin(items); entry != std::rend(items); ++entry) {
         com_ptr<IItemRef> ref = reference_of(context, *entry, variable_member);
@@ -63,7 +64,7 @@ using RefListGetter = HRESULT (STDMETHODCALLTYPE I::*)(IRelationRefList**);
 // Appends each entry that stands for a variable; one that does not resolve is left out.
 template <class I>
 void add_relation_entries(const Context& context, const com_ptr<I>& obj, RefListGetter<I> list_of,
-                          std::initializer_list<Reference> entries)
+                          std::span<const Reference> entries)
 {
     for (const Reference& entry : entries) {
         com_ptr<IItemRef> ref = reference_of(context, entry, variable_member);

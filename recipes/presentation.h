@@ -12,8 +12,8 @@ namespace pres {
 // The edit display: display items shown, edit items edited, each list in DD order.
 struct EditDisplay {
     std::u16string_view label;
-    std::initializer_list<Reference> display_items;  // resolved: variables only
-    std::initializer_list<Reference> edit_items;
+    Table<Reference> display_items;  // resolved: variables only
+    Table<Reference> edit_items;
 };
 
 struct ArrayElement {
@@ -26,7 +26,7 @@ struct ArrayElement {
 
 struct Array {
     std::u16string_view help{};  // empty: the array has none and none is put
-    std::initializer_list<ArrayElement> elements;
+    Table<ArrayElement> elements;
 };
 
 struct CollectionMember {
@@ -38,22 +38,22 @@ struct CollectionMember {
 
 struct Collection {
     std::u16string_view label;
-    std::initializer_list<CollectionMember> members;
+    Table<CollectionMember> members;
 };
 
 // Relation entries are variables; a resolved one that is not accepted is left out.
 struct RefreshRelation {
-    std::initializer_list<Reference> dependents;
-    std::initializer_list<Reference> sources;
+    Table<Reference> dependents;
+    Table<Reference> sources;
 };
 
 struct UnitRelation {
     Reference unit_var;
-    std::initializer_list<Reference> dependents;
+    Table<Reference> dependents;
 };
 
 struct WriteAsOneRelation {
-    std::initializer_list<Reference> items;
+    Table<Reference> items;
 };
 
 // Each writes its item into the object in Obj and returns a new reference to it.

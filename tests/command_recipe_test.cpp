@@ -149,11 +149,10 @@ TEST_F(CommandRecipeTest, EveryReferenceGetsANewItemRefAndAMask)
 TEST_F(CommandRecipeTest, QualifiersFollowTheMaskInfoFirstAndAreNeverPutFalse)
 {
     using namespace cmd;
-    static constexpr Command data{
-        .number = 35,
-        .operation = WRITE,
-        .transactions = {{0, {var(u"primary_variable_code").info_index(), var(u"upperRange_value").info()}, {}}},
+    static constexpr Transaction transactions[] = {
+        {0, {var(u"primary_variable_code").info_index(), var(u"upperRange_value").info()}, {}},
     };
+    static constexpr Command data{.number = 35, .operation = WRITE, .transactions = transactions};
     ASSERT_EQ(build(data), S_OK);
     const auto calls = log();
     EXPECT_EQ(between(calls, R"(IDataItem.putref_Reference(ItemRef("primary_variable_code", 0)))",
@@ -222,40 +221,6 @@ TEST_F(CommandRecipeTest, AFailureEndsTheBuildAndLeavesWhatWasWritten)
     EXPECT_TRUE(object.transactions.entries.empty());
     EXPECT_EQ(object.response_codes, codes_before);
     EXPECT_NO_LEAKS(host(), before);
-}
-
-// A long command may be given in links; the host sees one command either way.
-TEST_F(CommandRecipeTest, ALinkedCommandIsBuiltAsOne)
-{
-    using namespace cmd;
-    static constexpr CommandLink last{
-        .transactions = {{7, {constant(7)}, {var(u"response_code"), var(u"p07")}}},
-        .codes = {{0, SUCCESS, {u"No specific error"}}},
-    };
-    static constexpr CommandLink middle{
-        .transactions = {{3, {constant(3)}, {var(u"response_code"), var(u"p03")}}},
-        .next = &last,
-    };
-    static constexpr Command linked{
-        .number = 131,
-        .operation = READ,
-        .transactions = {{0, {constant(0)}, {var(u"response_code"), var(u"p00")}}},
-        .next = &middle,
-    };
-    static constexpr Command whole{
-        .number = 131,
-        .operation = READ,
-        .transactions = {{0, {constant(0)}, {var(u"response_code"), var(u"p00")}},
-                         {3, {constant(3)}, {var(u"response_code"), var(u"p03")}},
-                         {7, {constant(7)}, {var(u"response_code"), var(u"p07")}}},
-        .codes = {{0, SUCCESS, {u"No specific error"}}},
-    };
-    ASSERT_EQ(build(whole, u"read_parameter"), S_OK);
-    const auto expected = log();
-    session = make_session();
-    ASSERT_EQ(build(linked, u"read_parameter"), S_OK);
-    EXPECT_EQ(log(), expected);
-    EXPECT_EQ(command_object(u"read_parameter").transactions.entries.size(), 3u);
 }
 
 }  // namespace

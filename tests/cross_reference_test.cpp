@@ -75,26 +75,17 @@ void item_references(const std::string& where, const cmd::Item& item, std::vecto
     member_references(where, item.member, out);
 }
 
-template <class Part>
-void transaction_references(const std::string& command, const Part& part, std::vector<Reference>& out)
+void command_references(const CommandRow& row, std::vector<Reference>& out)
 {
-    for (const cmd::Transaction& transaction : part.transactions) {
-        const std::string where = command + ", transaction " + std::to_string(transaction.number);
+    for (const cmd::Transaction& transaction : row.definition.transactions) {
+        const std::string where =
+            "command " + to_utf8(row.name) + ", transaction " + std::to_string(transaction.number);
         for (const cmd::Item& item : transaction.request) {
             item_references(where + " request", item, out);
         }
         for (const cmd::Item& item : transaction.reply) {
             item_references(where + " reply", item, out);
         }
-    }
-}
-
-void command_references(const CommandRow& row, std::vector<Reference>& out)
-{
-    const std::string where = "command " + to_utf8(row.name);
-    transaction_references(where, row.definition, out);
-    for (const cmd::CommandLink* link = row.definition.next; link != nullptr; link = link->next) {
-        transaction_references(where, *link, out);
     }
 }
 
@@ -193,24 +184,26 @@ TEST(CrossReferences, AMisspeltOrWrongKindNameIsFound)
                                                            CopiedEnumerated{1, u"write_protect_cod", values<0>}};
     static constexpr Variable indexes_a_variable{Classes{ClassFlag::CLASS_FLAG_8}, Index{u"write_protect_code"}};
     static constexpr Variable acts_with_a_variable{Classes{ClassFlag::CLASS_FLAG_8}, Ascii{4}, EditAction{u"tag"}};
-    static constexpr cmd::Command misspelt_reply{
-        .number = 1,
-        .transactions = {{0, {}, {cmd::var(u"response_code"), cmd::var(u"PV_Valeu")}}},
+    static constexpr cmd::Transaction with_a_misspelt_reply[] = {
+        {0, {}, {cmd::var(u"response_code"), cmd::var(u"PV_Valeu")}},
     };
-    static constexpr cmd::CommandLink link_with_a_wrong_array{
-        .transactions = {{1, {cmd::member(u"device_variable_0", 0, u"DIGITAL_VALUE", {})}, {}}},
+    static constexpr cmd::Command misspelt_reply{.number = 1, .transactions = with_a_misspelt_reply};
+    static constexpr cmd::Transaction with_a_wrong_array[] = {
+        {1, {cmd::member(u"device_variable_0", 0, u"DIGITAL_VALUE", {})}, {}},
     };
-    static constexpr cmd::Command linked{.number = 2, .next = &link_with_a_wrong_array};
-    static constexpr pres::Menu menu{u"Menu",
-                                     {{pres::item(u"root_menu", ItemKind::METHOD)},
-                                      {pres::member(u"dynamic_variables", 0, u"DIGITAL_VALEU", 1, 1)}}};
+    static constexpr cmd::Command wrong_array{.number = 2, .transactions = with_a_wrong_array};
+    static constexpr pres::MenuEntry entries[] = {
+        {pres::item(u"root_menu", ItemKind::METHOD)},
+        {pres::member(u"dynamic_variables", 0, u"DIGITAL_VALEU", 1, 1)},
+    };
+    static constexpr pres::Menu menu{u"Menu", entries};
 
     std::vector<Reference> references;
     variable_references({u"a", copies_from_a_misspelt_table}, references);
     variable_references({u"b", indexes_a_variable}, references);
     variable_references({u"c", acts_with_a_variable}, references);
     command_references({u"d", misspelt_reply}, references);
-    command_references({u"e", linked}, references);
+    command_references({u"e", wrong_array}, references);
     for (const pres::MenuEntry& entry : menu.items) {
         presentation_reference("menu f", entry.reference, references);
     }
