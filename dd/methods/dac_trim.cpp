@@ -238,7 +238,7 @@ void MethodBody_dac_trim(Method& m)
     slen2 = 60;
     warn_and_add_return_to_normal(m, disp_string1);
     connect_meter(m, disp_string1);
-    set_up_status_handling(m);
+    set_up_status_handling(m, {device_status, response_codes, xmtr_device_status, xmtr_response_codes});
     fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(dd_source::C2, 163, 63, 69));
     leave_fixed_current_mode_on_abort(m);
     var_ids[0] = m.var_id(m.resolve(loop_current(dd_source::C2, 176, 69, 75)));
@@ -269,7 +269,7 @@ void MethodBody_transmitter_dac_trim(Method& m)
 
     slen1 = 60;
     slen2 = 60;
-    set_up_status_handling(m);
+    set_up_status_handling(m, {device_status, response_codes, xmtr_device_status, xmtr_response_codes});
     warn_and_add_return_to_normal(m, disp_string1);
     connect_meter(m, disp_string1);
     fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(dd_source::C, 3468, 39, 45));
@@ -305,10 +305,7 @@ void MethodBody_scaled_dac_trim(Method& m)
 
     slen1 = 60;
     slen2 = 60;
-    m.set_device_status_action(0xFF, 0);
-    m.set_xmtr_device_status_action(0xFF, 0);
-    m.set_response_codes_action(0);
-    m.set_xmtr_response_codes_action(0);
+    set_up_status_handling(m, {device_status, xmtr_device_status, response_codes, xmtr_response_codes});
     low = 4.0f;
     high = 20.0f;
     warn_and_add_return_to_normal(m, disp_string1);

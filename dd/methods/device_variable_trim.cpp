@@ -183,7 +183,7 @@ void MethodBody_device_variable_trim(Method& m)
 
     slen1 = 135;
     slen2 = 60;
-    set_up_status_handling(m);
+    set_up_status_handling(m, {device_status, response_codes, xmtr_device_status, xmtr_response_codes});
     warn_and_add_return_to_normal(m, disp_string1);
     m.localize(disp_string1, sensor_calibration_warning);
     m.acknowledge(disp_string1, no_ids);
@@ -233,7 +233,7 @@ void MethodBody_device_variable_trim_reset(Method& m)
 
     slen1 = 100;
     slen2 = 60;
-    set_up_status_handling(m);
+    set_up_status_handling(m, {device_status, response_codes, xmtr_device_status, xmtr_response_codes});
     warn_and_add_return_to_normal(m, disp_string1);
     m.localize(disp_string1, sensor_calibration_warning);
     m.acknowledge(disp_string1, no_ids);

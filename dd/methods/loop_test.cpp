@@ -61,10 +61,7 @@ void MethodBody_loop_test(Method& m)
     slen1 = 60;
     slen2 = 60;
     warn_and_add_return_to_normal(m, disp_string1);
-    m.set_response_codes_action(0);
-    m.set_device_status_action(0xFF, 0);
-    m.set_xmtr_device_status_action(0xFF, 0);
-    m.set_xmtr_response_codes_action(0);
+    set_up_status_handling(m, {response_codes, device_status, xmtr_device_status, xmtr_response_codes});
     use_abort_method = 0;
     do {
         m.localize(disp_string1, choose_analog_output_level);

@@ -1,6 +1,7 @@
 // The notices, the programming-mode methods and the method that takes the loop current
 // out of fixed-current mode; most of them run as abort methods of other methods.
 #include "dd/methods/methods.h"
+#include "dd/methods/shared_steps.h"
 
 namespace zeb {
 
@@ -90,10 +91,7 @@ void MethodBody_leave_fixed_current_mode(Method& m)
 
     slen1 = 60;
     m.assign_float(m.resolve(loop_current_at_446), 0.0f);
-    m.set_response_codes_action(0);
-    m.set_xmtr_response_codes_action(0);
-    m.set_device_status_action(255, 0);
-    m.set_xmtr_device_status_action(255, 0);
+    set_up_status_handling(m, {response_codes, xmtr_response_codes, device_status, xmtr_device_status});
     for (int pass = 1;; ++pass) {
         m.localize(disp_string1, returning_to_original_output);
         m.delay(3, disp_string1, no_ids);
