@@ -33,4 +33,19 @@ void set_up_status_handling(Method& m, std::initializer_list<StatusAction> order
     }
 }
 
+void send_or_abort(Method& m, LONG command, Chars& status, Chars& text)
+{
+    m.send(command, status);
+    if (m.response_code(status) != 0) {
+        m.abort_on_error(command, m.response_code(status), text);
+    }
+}
+
+Long ask_yes_no(Method& m, Chars& text, Chars& options, std::u16string_view question, Ids ids)
+{
+    m.localize(text, question);
+    m.localize(options, yes_no);
+    return m.select_from_list(text, ids, options);
+}
+
 }  // namespace zeb

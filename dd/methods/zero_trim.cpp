@@ -77,9 +77,7 @@ void MethodBody_zero_trim(Method& m)
             m.abort_with_notice(disp_string1);
             return;
         }
-        m.localize(disp_string1, zero_again);
-        m.localize(disp_string2, yes_no);
-        retry = m.select_from_list(disp_string1, no_ids, disp_string2);
+        retry = ask_yes_no(m, disp_string1, disp_string2, zero_again, no_ids);
     } while (retry == 0);
     m.process_abort();
 }
