@@ -73,10 +73,7 @@ void MethodBody_applied_rerange(Method& m)
 
     slen1 = 60;
     slen2 = 60;
-    m.set_response_codes_action(0);
-    m.set_device_status_action(0xFF, 0);
-    m.set_xmtr_response_codes_action(0);
-    m.set_xmtr_device_status_action(0xFF, 0);
+    set_up_status_handling(m, {response_codes, device_status, xmtr_response_codes, xmtr_device_status});
     warn_and_add_return_to_normal(m, disp_string1);
     varid[0] = m.var_id(m.resolve(process_value));
     varid[1] = m.var_id(m.resolve(process_unit));

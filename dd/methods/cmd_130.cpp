@@ -1,6 +1,7 @@
 // The write of parameter p00: one of its four lower decimal digits is picked from a list
 // and set from a second one, and the code is written to the device in programming mode.
 #include "dd/methods/methods.h"
+#include "dd/methods/shared_steps.h"
 
 namespace zeb {
 
@@ -45,10 +46,7 @@ void MethodBody_cmd_130(Method& m)
     x2 = (p00_mask / 10) % 10;
     x3 = p00_mask % 10;
     m.get_long();
-    m.set_response_codes_action(0);
-    m.set_device_status_action(0xFF, 0);
-    m.set_xmtr_response_codes_action(0);
-    m.set_xmtr_device_status_action(0xFF, 0);
+    set_up_status_handling(m, {response_codes, device_status, xmtr_response_codes, xmtr_device_status});
     m.add_abort_method(u"exit_method");
     choice = m.select_from_list(u"Choose parameter to edit", no_ids,
                                 u"Temperature dimention; Measurement system; Unit; Operation mode");

@@ -84,13 +84,6 @@ constexpr std::u16string_view scaled_high_equal_to_meter =
 constexpr BYTE too_high = 3;
 constexpr BYTE too_low = 4;
 
-// The loop current, dynamic_variables[0].ANALOG_VALUE, where a statement names it: the DD
-// source file, the line, and the columns of the element and of the member.
-constexpr MemberRef loop_current(std::u16string_view source, int line, int element_column, int member_column)
-{
-    return {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, source, line, element_column, member_column};
-}
-
 // The user connects the reference meter.
 void connect_meter(Method& m, Chars& text)
 {
@@ -106,10 +99,7 @@ void fix_output(Method& m, Chars& status, Chars& text, std::u16string_view promp
     m.localize(text, prompt);
     m.acknowledge(text, no_ids);
     m.assign_float(m.resolve(output), milliamps);
-    m.send(40, status);
-    if (m.response_code(status) != 0) {
-        m.abort_on_error(40, m.response_code(status), text);
-    }
+    send_or_abort(m, 40, status, text);
 }
 
 // Once the output is fixed, an abort takes it out of fixed-current mode.
@@ -128,15 +118,6 @@ void send_meter_reading(Method& m, Chars& status, Chars& text, LONG command, con
     m.send(command, status);
 }
 
-// The yes/no question whether the output equals the meter: the index of the answer,
-// 0 for Yes.
-Long ask_whether_equal(Method& m, Chars& text, Chars& options, std::u16string_view question, Ids ids)
-{
-    m.localize(text, question);
-    m.localize(options, yes_no);
-    return m.select_from_list(text, ids, options);
-}
-
 // The test of the trim command's response code as dac_trim writes it: one test, three
 // ways. 3 and 4 ask for the reading again without the question, any other nonzero code
 // is the error exit (`retry` unchanged), 0 asks the question.
@@ -149,7 +130,7 @@ void test_trim_code_once(Method& m, LONG command, Chars& status, Chars& text, Ch
             retry = 1;
             break;
         case 0:
-            retry = ask_whether_equal(m, text, options, output_equal_to_meter, ids);
+            retry = ask_yes_no(m, text, options, output_equal_to_meter, ids);
             break;
         default:
             m.abort_on_error(command, m.response_code(status), text);
@@ -169,7 +150,7 @@ void test_trim_code_in_turn(Method& m, LONG command, Chars& status, Chars& text,
     } else if (m.response_code(status) != 0) {
         m.abort_on_error(command, m.response_code(status), text);
     } else {
-        retry = ask_whether_equal(m, text, options, question, ids);
+        retry = ask_yes_no(m, text, options, question, ids);
     }
 }
 
@@ -238,7 +219,7 @@ void MethodBody_dac_trim(Method& m)
     slen2 = 60;
     warn_and_add_return_to_normal(m, disp_string1);
     connect_meter(m, disp_string1);
-    set_up_status_handling(m);
+    set_up_status_handling(m, {device_status, response_codes, xmtr_device_status, xmtr_response_codes});
     fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(dd_source::C2, 163, 63, 69));
     leave_fixed_current_mode_on_abort(m);
     var_ids[0] = m.var_id(m.resolve(loop_current(dd_source::C2, 176, 69, 75)));
@@ -269,7 +250,7 @@ void MethodBody_transmitter_dac_trim(Method& m)
 
     slen1 = 60;
     slen2 = 60;
-    set_up_status_handling(m);
+    set_up_status_handling(m, {device_status, response_codes, xmtr_device_status, xmtr_response_codes});
     warn_and_add_return_to_normal(m, disp_string1);
     connect_meter(m, disp_string1);
     fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(dd_source::C, 3468, 39, 45));
@@ -305,10 +286,7 @@ void MethodBody_scaled_dac_trim(Method& m)
 
     slen1 = 60;
     slen2 = 60;
-    m.set_device_status_action(0xFF, 0);
-    m.set_xmtr_device_status_action(0xFF, 0);
-    m.set_response_codes_action(0);
-    m.set_xmtr_response_codes_action(0);
+    set_up_status_handling(m, {device_status, xmtr_device_status, response_codes, xmtr_response_codes});
     low = 4.0f;
     high = 20.0f;
     warn_and_add_return_to_normal(m, disp_string1);

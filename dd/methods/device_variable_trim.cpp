@@ -37,123 +37,27 @@ constexpr std::u16string_view reset_trim_points =
     u"Current trimpoints: %{lower_trim_point} and %{upper_trim_point} %{0}."
     u"\r\n\r\n"
     u"Do you want to reset them?";
-
-// transmitter_variables[device_variable_trim_code].MEMBER at each place the DD names it.
-constexpr ArrayMember chosen(std::u16string_view member)
-{
-    return {u"transmitter_variables", index_variable(u"device_variable_trim_code"), member};
-}
-
-constexpr MemberRef shown_value      = {chosen(u"DIGITAL_VALUE"),      dd_source::C, 3635, 52, 92};
-constexpr MemberRef shown_units      = {chosen(u"DIGITAL_UNITS"),      dd_source::C, 3636, 52, 92};
-constexpr MemberRef supported_points = {chosen(u"TRIM_POINT_SUPPORT"), dd_source::C, 3641, 57, 97};
-
-// One trim point: its prompt, the places of its present value, its limits, the applied
-// value and the point written, and the code that names it to command 82.
-struct TrimPoint {
-    std::u16string_view prompt;
-    MemberRef present;
-    MemberRef minimum;
-    MemberRef maximum;
-    MemberRef applied;
-    MemberRef written;
-    SHORT code;
-};
-constexpr TrimPoint lower_point = {
-    apply_lower_input,
-    {chosen(u"LOWER_TRIM_POINT"),         dd_source::C, 3668, 62, 102},
-    {chosen(u"MINIMUM_LOWER_TRIM_POINT"), dd_source::C, 3669, 60, 100},
-    {chosen(u"MAXIMUM_LOWER_TRIM_POINT"), dd_source::C, 3670, 60, 100},
-    {chosen(u"DIGITAL_VALUE"),            dd_source::C, 3680, 75, 115},
-    {chosen(u"TRIM_POINT_SUPPORT"),       dd_source::C, 3688, 50, 90},
-    1,
-};
-constexpr TrimPoint upper_point = {
-    apply_upper_input,
-    {chosen(u"UPPER_TRIM_POINT"),         dd_source::C, 3762, 66, 106},
-    {chosen(u"MINIMUM_UPPER_TRIM_POINT"), dd_source::C, 3763, 64, 104},
-    {chosen(u"MAXIMUM_UPPER_TRIM_POINT"), dd_source::C, 3764, 64, 104},
-    {chosen(u"DIGITAL_VALUE"),            dd_source::C, 3774, 79, 119},
-    {chosen(u"TRIM_POINT_SUPPORT"),       dd_source::C, 3780, 50, 90},
-    2,
-};
-
-constexpr MemberRef reset_lower = {chosen(u"LOWER_TRIM_POINT"), dd_source::C, 3903, 60, 100};
-constexpr MemberRef reset_upper = {chosen(u"UPPER_TRIM_POINT"), dd_source::C, 3904, 60, 100};
-constexpr MemberRef reset_units = {chosen(u"TRIM_POINT_UNITS"), dd_source::C, 3909, 48, 88};
 // clang-format on
+
+// transmitter_variables[device_variable_trim_code].MEMBER where a statement names it: the
+// line of the common DD source file, and the columns of the element and of the member.
+constexpr MemberRef chosen(std::u16string_view member, int line, int element_column, int member_column)
+{
+    const ArrayMember reference = {u"transmitter_variables", index_variable(u"device_variable_trim_code"), member};
+    return {reference, dd_source::C, line, element_column, member_column};
+}
 
 // The variable's trim support when it has both trim points.
 constexpr LONG both_points = 3;
+// The trim point that command 82 writes, given in TRIM_POINT_SUPPORT.
+constexpr SHORT lower_point = 1;
+constexpr SHORT upper_point = 2;
 
 // Response codes of command 81 that let the user choose again.
 bool chooses_again(BYTE code) { return code == 17 || code == 19; }
 // Response codes of command 82 that repeat the trim point: the value or the applied
 // process too high or too low.
 bool repeats_point(BYTE code) { return code == 3 || code == 4 || code == 9 || code == 10; }
-
-// The locals of device_variable_trim that the trim points use.
-struct PointLocals {
-    Chars& status;
-    Chars& text;
-    Chars& options;
-    long_array& var_id;
-    Long& trim_code;
-    Long& doneLowTrim;
-    Long& retry;
-    FLOAT& trim_point;
-    FLOAT& trim_min;
-    FLOAT& trim_max;
-};
-
-// One trim point, from its command 80 until the user confirms the applied value. The
-// lower point puts trim_warning before return_to_normal while only it is written (for a
-// variable with both points); the upper point takes it off again.
-void trim_at(Method& m, const PointLocals& l, const TrimPoint& point)
-{
-    const bool lower = point.code == lower_point.code;
-    do {
-        m.send(80, l.status);
-        if (m.response_code(l.status) != 0) {
-            m.abort_on_error(80, m.response_code(l.status), l.text);
-        }
-        l.trim_point = to_single(m.get_float_value(m.resolve(point.present)));
-        l.trim_min = to_single(m.get_float_value(m.resolve(point.minimum)));
-        l.trim_max = to_single(m.get_float_value(m.resolve(point.maximum)));
-        m.localize(l.text, point.prompt);
-        m.acknowledge(l.text, l.var_id);
-        m.localize(l.text, enter_meter_value);
-        const std::u16string applied = m.resolve(point.applied);
-        m.get_dev_var_value(l.text, no_ids, applied);
-        if (!lower || l.trim_code == both_points) {
-            m.assign_int(m.resolve(point.written), point.code);
-        }
-        m.send(82, l.status);
-        if (m.response_code(l.status) != 0) {
-            m.display_response_status(82, m.response_code(l.status));
-            if (repeats_point(m.response_code(l.status))) {
-                l.retry = 1;
-            } else {
-                m.abort_with_notice(l.text);
-            }
-        }
-        if (m.response_code(l.status) == 0) {
-            if (!lower) {
-                m.remove_abort_method(u"trim_warning");
-            } else {
-                if (l.doneLowTrim == 0 && l.trim_code == both_points) {
-                    m.remove_abort_method(u"return_to_normal");
-                    m.add_abort_method(u"trim_warning");
-                    m.add_abort_method(u"return_to_normal");
-                }
-                l.doneLowTrim = 1;
-            }
-            m.localize(l.text, applied_equal_to_meter);
-            m.localize(l.options, yes_no);
-            l.retry = m.select_from_list(l.text, l.var_id, l.options);
-        }
-    } while (l.retry != 0);
-}
 
 // The user picks the device variable through its index variable.
 void choose_variable(Method& m, Chars& text)
@@ -162,8 +66,35 @@ void choose_variable(Method& m, Chars& text)
     m.get_dev_var_value(text, no_ids, u"device_variable_trim_code");
 }
 
+// A member of the chosen variable, stored into a float local.
+FLOAT float_value(Method& m, const MemberRef& member) { return to_single(m.get_float_value(m.resolve(member))); }
+
+// The user enters the meter reading into the chosen variable's value, at `value`.
+void enter_meter_reading(Method& m, Chars& text, const MemberRef& value)
+{
+    m.localize(text, enter_meter_value);
+    m.get_dev_var_value(text, no_ids, m.resolve(value));
+}
+
+// Command 82 writes the trim point: the codes for a value or an applied process too high
+// or too low repeat the point, any other code but 0 is the error exit.
+void write_trim_point(Method& m, Chars& status, Chars& text, Long& retry)
+{
+    m.send(82, status);
+    if (m.response_code(status) != 0) {
+        m.display_response_status(82, m.response_code(status));
+        if (repeats_point(m.response_code(status))) {
+            retry = 1;
+        } else {
+            m.abort_with_notice(text);
+        }
+    }
+}
+
 }  // namespace
 
+// The lower trim point puts trim_warning before return_to_normal while only it is written
+// (for a variable with both points); the upper point takes it off again.
 void MethodBody_device_variable_trim(Method& m)
 {
     auto& status = m.chars(u"status", 3);
@@ -178,12 +109,10 @@ void MethodBody_device_variable_trim(Method& m)
     auto& trim_point = m.single(u"trim_point");
     auto& trim_min = m.single(u"trim_min");
     auto& trim_max = m.single(u"trim_max");
-    const PointLocals l{status,      disp_string1, disp_string2, var_id,   trim_code,
-                        doneLowTrim, retry,        trim_point,   trim_min, trim_max};
 
     slen1 = 135;
     slen2 = 60;
-    set_up_status_handling(m);
+    set_up_status_handling(m, {device_status, response_codes, xmtr_device_status, xmtr_response_codes});
     warn_and_add_return_to_normal(m, disp_string1);
     m.localize(disp_string1, sensor_calibration_warning);
     m.acknowledge(disp_string1, no_ids);
@@ -204,17 +133,50 @@ void MethodBody_device_variable_trim(Method& m)
                 }
             }
         } while (retry != 0);
-        var_id[0] = m.var_id(m.resolve(shown_value));
-        var_id[1] = m.var_id(m.resolve(shown_units));
-        trim_code = m.get_int_var_value(m.resolve(supported_points));
-        trim_at(m, l, lower_point);
+        var_id[0] = m.var_id(m.resolve(chosen(u"DIGITAL_VALUE", 3635, 52, 92)));
+        var_id[1] = m.var_id(m.resolve(chosen(u"DIGITAL_UNITS", 3636, 52, 92)));
+        trim_code = m.get_int_var_value(m.resolve(chosen(u"TRIM_POINT_SUPPORT", 3641, 57, 97)));
+        do {
+            send_or_abort(m, 80, status, disp_string1);
+            trim_point = float_value(m, chosen(u"LOWER_TRIM_POINT", 3668, 62, 102));
+            trim_min = float_value(m, chosen(u"MINIMUM_LOWER_TRIM_POINT", 3669, 60, 100));
+            trim_max = float_value(m, chosen(u"MAXIMUM_LOWER_TRIM_POINT", 3670, 60, 100));
+            m.localize(disp_string1, apply_lower_input);
+            m.acknowledge(disp_string1, var_id);
+            enter_meter_reading(m, disp_string1, chosen(u"DIGITAL_VALUE", 3680, 75, 115));
+            if (trim_code == both_points) {
+                m.assign_int(m.resolve(chosen(u"TRIM_POINT_SUPPORT", 3688, 50, 90)), lower_point);
+            }
+            write_trim_point(m, status, disp_string1, retry);
+            if (m.response_code(status) == 0) {
+                if (doneLowTrim == 0 && trim_code == both_points) {
+                    m.remove_abort_method(u"return_to_normal");
+                    m.add_abort_method(u"trim_warning");
+                    m.add_abort_method(u"return_to_normal");
+                }
+                doneLowTrim = 1;
+                retry = ask_yes_no(m, disp_string1, disp_string2, applied_equal_to_meter, var_id);
+            }
+        } while (retry != 0);
         if (trim_code == both_points) {
-            trim_at(m, l, upper_point);
+            do {
+                send_or_abort(m, 80, status, disp_string1);
+                trim_point = float_value(m, chosen(u"UPPER_TRIM_POINT", 3762, 66, 106));
+                trim_min = float_value(m, chosen(u"MINIMUM_UPPER_TRIM_POINT", 3763, 64, 104));
+                trim_max = float_value(m, chosen(u"MAXIMUM_UPPER_TRIM_POINT", 3764, 64, 104));
+                m.localize(disp_string1, apply_upper_input);
+                m.acknowledge(disp_string1, var_id);
+                enter_meter_reading(m, disp_string1, chosen(u"DIGITAL_VALUE", 3774, 79, 119));
+                m.assign_int(m.resolve(chosen(u"TRIM_POINT_SUPPORT", 3780, 50, 90)), upper_point);
+                write_trim_point(m, status, disp_string1, retry);
+                if (m.response_code(status) == 0) {
+                    m.remove_abort_method(u"trim_warning");
+                    retry = ask_yes_no(m, disp_string1, disp_string2, applied_equal_to_meter, var_id);
+                }
+            } while (retry != 0);
         }
         m.send(80, status);
-        m.localize(disp_string1, trim_another_variable);
-        m.localize(disp_string2, yes_no);
-        retry = m.select_from_list(disp_string1, no_ids, disp_string2);
+        retry = ask_yes_no(m, disp_string1, disp_string2, trim_another_variable, no_ids);
     } while (retry == 0);
     m.process_abort();
 }
@@ -233,28 +195,20 @@ void MethodBody_device_variable_trim_reset(Method& m)
 
     slen1 = 100;
     slen2 = 60;
-    set_up_status_handling(m);
+    set_up_status_handling(m, {device_status, response_codes, xmtr_device_status, xmtr_response_codes});
     warn_and_add_return_to_normal(m, disp_string1);
     m.localize(disp_string1, sensor_calibration_warning);
     m.acknowledge(disp_string1, no_ids);
     choose_variable(m, disp_string1);
-    m.send(80, status);
-    if (m.response_code(status) != 0) {
-        m.abort_on_error(80, m.response_code(status), disp_string1);
-    }
-    lower_trim_point = to_single(m.get_float_value(m.resolve(reset_lower)));
-    upper_trim_point = to_single(m.get_float_value(m.resolve(reset_upper)));
-    var_id[0] = m.var_id(m.resolve(reset_units));
-    m.localize(disp_string1, reset_trim_points);
-    m.localize(disp_string2, yes_no);
-    ack = static_cast<BYTE>(m.select_from_list(disp_string1, var_id, disp_string2).value & 0xFF);
+    send_or_abort(m, 80, status, disp_string1);
+    lower_trim_point = float_value(m, chosen(u"LOWER_TRIM_POINT", 3903, 60, 100));
+    upper_trim_point = float_value(m, chosen(u"UPPER_TRIM_POINT", 3904, 60, 100));
+    var_id[0] = m.var_id(m.resolve(chosen(u"TRIM_POINT_UNITS", 3909, 48, 88)));
+    ack = static_cast<BYTE>(ask_yes_no(m, disp_string1, disp_string2, reset_trim_points, var_id).value & 0xFF);
     if (ack != 0) {
         return;  // No: nothing is sent, and no abort method runs
     }
-    m.send(83, status);
-    if (m.response_code(status) != 0) {
-        m.abort_on_error(83, m.response_code(status), disp_string1);
-    }
+    send_or_abort(m, 83, status, disp_string1);
     m.send(80, status);
 }
 

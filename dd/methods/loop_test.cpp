@@ -26,17 +26,15 @@ constexpr std::u16string_view output_is_fixed =
 // reference to the loop current in its assignment.
 struct Level {
     FLOAT milliamps;
-    MemberRef loop_current;
+    MemberRef reference;
 };
 constexpr Level levels[] = {
-    { 4.0f, {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 63, 79, 85}},
-    { 8.0f, {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 67, 79, 85}},
-    {12.0f, {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 71, 79, 85}},
-    {16.0f, {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 75, 79, 85}},
-    {20.0f, {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 79, 79, 85}},
+    { 4.0f, loop_current(dd_source::C2, 63, 79, 85)},
+    { 8.0f, loop_current(dd_source::C2, 67, 79, 85)},
+    {12.0f, loop_current(dd_source::C2, 71, 79, 85)},
+    {16.0f, loop_current(dd_source::C2, 75, 79, 85)},
+    {20.0f, loop_current(dd_source::C2, 79, 79, 85)},
 };
-constexpr MemberRef typed_loop_current = {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2,  84, 103, 109};
-constexpr MemberRef shown_loop_current = {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 118,  84,  90};
 // clang-format on
 
 constexpr LONG other = 5;
@@ -61,10 +59,7 @@ void MethodBody_loop_test(Method& m)
     slen1 = 60;
     slen2 = 60;
     warn_and_add_return_to_normal(m, disp_string1);
-    m.set_response_codes_action(0);
-    m.set_device_status_action(0xFF, 0);
-    m.set_xmtr_device_status_action(0xFF, 0);
-    m.set_xmtr_response_codes_action(0);
+    set_up_status_handling(m, {response_codes, device_status, xmtr_device_status, xmtr_response_codes});
     use_abort_method = 0;
     do {
         m.localize(disp_string1, choose_analog_output_level);
@@ -72,10 +67,10 @@ void MethodBody_loop_test(Method& m)
         choice = m.select_from_list(disp_string1, no_ids, disp_string2);
         if (choice >= 0 && choice < other) {
             const Level& level = levels[choice.value];
-            m.assign_float(m.resolve(level.loop_current), level.milliamps);
+            m.assign_float(m.resolve(level.reference), level.milliamps);
         } else if (choice == other) {
             m.localize(disp_string1, output);
-            m.get_dev_var_value(disp_string1, no_ids, m.resolve(typed_loop_current));
+            m.get_dev_var_value(disp_string1, no_ids, m.resolve(loop_current(dd_source::C2, 84, 103, 109)));
         } else {
             m.process_abort();
         }
@@ -99,7 +94,7 @@ void MethodBody_loop_test(Method& m)
                 m.abort_with_notice(disp_string1);
             }
         } else {
-            var_id[0] = m.var_id(m.resolve(shown_loop_current));
+            var_id[0] = m.var_id(m.resolve(loop_current(dd_source::C2, 118, 84, 90)));
             m.localize(disp_string1, output_is_fixed);
             m.acknowledge(disp_string1, var_id);
         }

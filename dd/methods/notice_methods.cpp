@@ -1,6 +1,7 @@
 // The notices, the programming-mode methods and the method that takes the loop current
 // out of fixed-current mode; most of them run as abort methods of other methods.
 #include "dd/methods/methods.h"
+#include "dd/methods/shared_steps.h"
 
 namespace zeb {
 
@@ -38,7 +39,6 @@ constexpr Notice return_to_normal = {60,  60, note_loop_may_be_returned};
 constexpr Notice warning_message  = {126, 125, remove_loop_from_automatic_control};
 constexpr Notice trim_warning     = {90,  90, only_one_trim_value_performed};
 
-constexpr MemberRef loop_current_at_446 = {{u"dynamic_variables", {}, u"ANALOG_VALUE"}, dd_source::C2, 446, 63, 69};
 // clang-format on
 
 // Run as an abort method a body cannot be ended by an abort, so a device that never
@@ -89,11 +89,8 @@ void MethodBody_leave_fixed_current_mode(Method& m)
     auto& slen1 = m.long_int(u"slen1");
 
     slen1 = 60;
-    m.assign_float(m.resolve(loop_current_at_446), 0.0f);
-    m.set_response_codes_action(0);
-    m.set_xmtr_response_codes_action(0);
-    m.set_device_status_action(255, 0);
-    m.set_xmtr_device_status_action(255, 0);
+    m.assign_float(m.resolve(loop_current(dd_source::C2, 446, 63, 69)), 0.0f);
+    set_up_status_handling(m, {response_codes, xmtr_response_codes, device_status, xmtr_device_status});
     for (int pass = 1;; ++pass) {
         m.localize(disp_string1, returning_to_original_output);
         m.delay(3, disp_string1, no_ids);

@@ -1,6 +1,7 @@
 // The self test: command 41, a wait, then the device's additional status until it is
 // no longer busy, at most five times.
 #include "dd/methods/methods.h"
+#include "dd/methods/shared_steps.h"
 
 namespace zeb {
 
@@ -19,7 +20,7 @@ void MethodBody_Self_Test_Method(Method& m)
     auto& status = m.chars(u"status", 3);
     auto& xmtr_status = m.chars(u"xmtr_status", 25);
 
-    m.set_device_status_action(255, 0);
+    set_up_status_handling(m, {device_status});
     number_of_retries = 0;
     m.acknowledge(u"About to perform self test", no_ids);
     m.send(41, status);

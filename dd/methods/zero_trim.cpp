@@ -55,10 +55,7 @@ void MethodBody_zero_trim(Method& m)
 
     slen1 = 60;
     slen2 = 60;
-    m.set_response_codes_action(0);
-    m.set_xmtr_response_codes_action(0);
-    m.set_device_status_action(0xFF, 0);
-    m.set_xmtr_device_status_action(0xFF, 0);
+    set_up_status_handling(m, {response_codes, xmtr_response_codes, device_status, xmtr_device_status});
     warn_and_add_return_to_normal(m, disp_string1);
     m.localize(disp_string1, sensor_calibration_warning);
     m.acknowledge(disp_string1, no_ids);
@@ -80,9 +77,7 @@ void MethodBody_zero_trim(Method& m)
             m.abort_with_notice(disp_string1);
             return;
         }
-        m.localize(disp_string1, zero_again);
-        m.localize(disp_string2, yes_no);
-        retry = m.select_from_list(disp_string1, no_ids, disp_string2);
+        retry = ask_yes_no(m, disp_string1, disp_string2, zero_again, no_ids);
     } while (retry == 0);
     m.process_abort();
 }
