@@ -56,17 +56,12 @@ std::u16string reference_diagnostic(const DdPosition& at, std::u16string_view te
     return out;
 }
 
-void PostReferenceDiagnostic(const com_ptr<IComponentModel>& ComponentModel, std::u16string_view text)
-{
-    com_ptr<IDiagnostics> sink;
-    check(ComponentModel->get_Diagnostics(sink.put()));
-    bstr copy(text);
-    check(sink->Report(copy.address()));
-}
-
 void post_reference_diagnostic(const Context& context, const DdPosition& at, std::u16string_view text)
 {
-    PostReferenceDiagnostic(context.model, reference_diagnostic(at, text));
+    com_ptr<IDiagnostics> sink;
+    check(context.model->get_Diagnostics(sink.put()));
+    bstr copy(reference_diagnostic(at, text));
+    check(sink->Report(copy.address()));
 }
 
 com_ptr<IArrayAttrs> find_array(const Context& context, std::u16string_view array)
@@ -129,12 +124,6 @@ LONG kind_of(const com_ptr<IItemRef>& ref)
     LONG kind = 0;
     check(ref->get_Kind(&kind));
     return kind;
-}
-
-com_ptr<IItemRef> ResolveArrayMember(const Context& context, const ArrayMember& reference, const DdPosition& at,
-                                     const MemberPolicy& policy)
-{
-    return resolve_array_member(context, reference, at, policy).ref;
 }
 
 ResolvedMember resolve_array_member(const Context& context, const ArrayMember& reference, const DdPosition& at,

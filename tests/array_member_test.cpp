@@ -25,7 +25,7 @@ protected:
     {
         const Context ctx = context();
         host().clear_log();
-        return guarded([&] { result = ResolveArrayMember(ctx, reference, at, policy); });
+        return guarded([&] { result = resolve_array_member(ctx, reference, at, policy).ref; });
     }
 
     // The registered reference of an item: what a resolved member must hand on.
@@ -270,7 +270,7 @@ TEST_F(ArrayMemberTest, FailuresEndTheResolutionWithTheirCode)
         c.prepare(*session);
         const auto before = host().snapshot();
         com_ptr<IItemRef> result;
-        EXPECT_EQ(guarded([&] { result = ResolveArrayMember(ctx, reference, u_793_116); }), c.code);
+        EXPECT_EQ(guarded([&] { result = resolve_array_member(ctx, reference, u_793_116).ref; }), c.code);
         ASSERT_FALSE(host().log().empty());
         EXPECT_EQ(host().log().back().op, c.last_call);
         EXPECT_NO_LEAKS(host(), before);
