@@ -1,7 +1,5 @@
 #include "recipes/array_member.h"
 
-#include <algorithm>
-
 #include "recipes/references.h"
 
 namespace zeb {
@@ -18,18 +16,16 @@ void append_right_aligned(std::u16string& out, int number, std::size_t width)
     out.append(digits.begin(), digits.end());
 }
 
+// The kind is read once for each kind the place allows, every read before the decision,
+// as the device description does (context.h): once where only a variable will do, four
+// times for a menu item.
 bool accepts(const com_ptr<IItemRef>& ref, const MemberPolicy& policy)
 {
-    if (policy.kind_read_per_allowed) {
-        bool accepted = false;
-        for (ItemKind allowed : policy.allowed) {
-            accepted = (kind_of(ref) == static_cast<LONG>(allowed)) || accepted;
-        }
-        return accepted;
+    bool accepted = false;
+    for (ItemKind allowed : policy.allowed) {
+        accepted = (kind_of(ref) == static_cast<LONG>(allowed)) || accepted;
     }
-    const LONG kind = kind_of(ref);
-    return std::any_of(policy.allowed.begin(), policy.allowed.end(),
-                       [kind](ItemKind allowed) { return kind == static_cast<LONG>(allowed); });
+    return accepted;
 }
 
 // A result the next step calls with: nothing there is a failure like any other.

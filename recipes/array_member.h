@@ -69,9 +69,6 @@ struct ArrayMember {
 struct MemberPolicy {
     std::span<const ItemKind> allowed;
     std::u16string_view wrong_kind;
-    // Menus read the kind once for each allowed kind, all reads before the decision, as
-    // the device description does (context.h).
-    bool kind_read_per_allowed = false;
     // Commands hand the element's collection object on to the member lookup as the host
     // returned it, nothing included (the lookup then finds no member); the other places
     // end with E_POINTER when there is none.
@@ -87,7 +84,7 @@ inline constexpr MemberPolicy variable_member{variables_only, reference_text::no
 inline constexpr ItemKind menu_item_kinds[] = {ItemKind::VARIABLE, ItemKind::MENU, ItemKind::EDIT_DISPLAY,
                                                ItemKind::METHOD};
 // Menu items: four kinds, the kind read once for each.
-inline constexpr MemberPolicy menu_member{menu_item_kinds, reference_text::not_a_menu_item, true};
+inline constexpr MemberPolicy menu_member{menu_item_kinds, reference_text::not_a_menu_item};
 
 // What a resolution ends with: the member's model item and its own reference, or
 // nothing in both.

@@ -181,7 +181,7 @@ TEST_F(ArrayMemberTest, MenusAcceptFourKindsAndReadTheKindOncePerKind)
 {
     static constexpr ItemKind menu_kinds[] = {ItemKind::VARIABLE, ItemKind::MENU, ItemKind::EDIT_DISPLAY,
                                               ItemKind::METHOD};
-    const MemberPolicy menu_item{menu_kinds, reference_text::not_a_menu_item, true};
+    const MemberPolicy menu_item{menu_kinds, reference_text::not_a_menu_item};
     const DdPosition at{dd_source::D, 2515, 30};
     auto& collection = hold_device_variable_0(*session);
     collection.hold_member(u"METHOD_MEMBER", u"warning_message", ItemKind::METHOD)
