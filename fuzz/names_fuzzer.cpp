@@ -234,16 +234,9 @@ constexpr Operation compute_of(const char* name)
 
 // clang-format off
 const Operation operations[] = {
-    compute_of<kinds::Variable>("ComputeVarAttrs"),
-    compute_of<kinds::Command>("ComputeCmdAttrs"),
-    compute_of<kinds::Menu>("ComputeMenuAttrs"),
-    compute_of<kinds::EditDisplay>("ComputeEditDisplayAttrs"),
-    compute_of<kinds::Method>("ComputeMethodAttrs"),
-    compute_of<kinds::Refresh>("ComputeRefreshSpecifier"),
-    compute_of<kinds::Unit>("ComputeUnitSpecifier"),
-    compute_of<kinds::WriteAsOne>("ComputeWriteAsOneSpecifier"),
-    compute_of<kinds::Array>("ComputeArrayAttrs"),
-    compute_of<kinds::Collection>("ComputeCollectionAttrs"),
+#define ZEB_COMPUTE_OF(kind, code, I, attrs_class, init, compute, list) compute_of<kinds::kind>(#compute),
+    ZEB_ITEM_KINDS(ZEB_COMPUTE_OF)
+#undef ZEB_COMPUTE_OF
     {"ComputeVarType", ItemKind::VARIABLE,
      [](FuzzedDataProvider& input, Request& request) { compute<kinds::Variable>(input, request, &IDDDataModel::ComputeVarType); }},
     {"ComputeVarValidity", ItemKind::VARIABLE,

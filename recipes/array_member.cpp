@@ -1,7 +1,5 @@
 #include "recipes/array_member.h"
 
-#include <algorithm>
-
 #include "recipes/references.h"
 
 namespace zeb {
@@ -18,18 +16,16 @@ void append_right_aligned(std::u16string& out, int number, std::size_t width)
     out.append(digits.begin(), digits.end());
 }
 
+// The kind is read once for each kind the place allows, every read before the decision,
+// as the device description does (context.h): once where only a variable will do, four
+// times for a menu item.
 bool accepts(const com_ptr<IItemRef>& ref, const MemberPolicy& policy)
 {
-    if (policy.kind_read_per_allowed) {
-        bool accepted = false;
-        for (ItemKind allowed : policy.allowed) {
-            accepted = (kind_of(ref) == static_cast<LONG>(allowed)) || accepted;
-        }
-        return accepted;
+    bool accepted = false;
+    for (ItemKind allowed : policy.allowed) {
+        accepted = (kind_of(ref) == static_cast<LONG>(allowed)) || accepted;
     }
-    const LONG kind = kind_of(ref);
-    return std::any_of(policy.allowed.begin(), policy.allowed.end(),
-                       [kind](ItemKind allowed) { return kind == static_cast<LONG>(allowed); });
+    return accepted;
 }
 
 // A result the next step calls with: nothing there is a failure like any other.
@@ -56,17 +52,12 @@ std::u16string reference_diagnostic(const DdPosition& at, std::u16string_view te
     return out;
 }
 
-void PostReferenceDiagnostic(const com_ptr<IComponentModel>& ComponentModel, std::u16string_view text)
-{
-    com_ptr<IDiagnostics> sink;
-    check(ComponentModel->get_Diagnostics(sink.put()));
-    bstr copy(text);
-    check(sink->Report(copy.address()));
-}
-
 void post_reference_diagnostic(const Context& context, const DdPosition& at, std::u16string_view text)
 {
-    PostReferenceDiagnostic(context.model, reference_diagnostic(at, text));
+    com_ptr<IDiagnostics> sink;
+    check(context.model->get_Diagnostics(sink.put()));
+    bstr copy(reference_diagnostic(at, text));
+    check(sink->Report(copy.address()));
 }
 
 com_ptr<IArrayAttrs> find_array(const Context& context, std::u16string_view array)
@@ -129,12 +120,6 @@ LONG kind_of(const com_ptr<IItemRef>& ref)
     LONG kind = 0;
     check(ref->get_Kind(&kind));
     return kind;
-}
-
-com_ptr<IItemRef> ResolveArrayMember(const Context& context, const ArrayMember& reference, const DdPosition& at,
-                                     const MemberPolicy& policy)
-{
-    return resolve_array_member(context, reference, at, policy).ref;
 }
 
 ResolvedMember resolve_array_member(const Context& context, const ArrayMember& reference, const DdPosition& at,

@@ -44,10 +44,9 @@ struct DdPosition {
 // characters, ",", the column right-aligned in three, ": " and the text.
 std::u16string reference_diagnostic(const DdPosition& at, std::u16string_view text);
 
-// Posts one diagnostic: the sink is fetched anew, Report gets a copy of the text by
-// reference, the sink is released. A failure of either call ends the caller.
-void PostReferenceDiagnostic(const com_ptr<IComponentModel>& ComponentModel, std::u16string_view text);
-// The same for the diagnostic of a position and text.
+// Posts the diagnostic of a position and text: the sink is fetched anew, Report gets a
+// copy of the string by reference, the sink is released. A failure of either call ends
+// the caller.
 void post_reference_diagnostic(const Context& context, const DdPosition& at, std::u16string_view text);
 
 // The index of an array element: a 16-bit constant, or the current value of an index
@@ -70,9 +69,6 @@ struct ArrayMember {
 struct MemberPolicy {
     std::span<const ItemKind> allowed;
     std::u16string_view wrong_kind;
-    // Menus read the kind once for each allowed kind, all reads before the decision, as
-    // the device description does (context.h).
-    bool kind_read_per_allowed = false;
     // Commands hand the element's collection object on to the member lookup as the host
     // returned it, nothing included (the lookup then finds no member); the other places
     // end with E_POINTER when there is none.
@@ -88,7 +84,7 @@ inline constexpr MemberPolicy variable_member{variables_only, reference_text::no
 inline constexpr ItemKind menu_item_kinds[] = {ItemKind::VARIABLE, ItemKind::MENU, ItemKind::EDIT_DISPLAY,
                                                ItemKind::METHOD};
 // Menu items: four kinds, the kind read once for each.
-inline constexpr MemberPolicy menu_member{menu_item_kinds, reference_text::not_a_menu_item, true};
+inline constexpr MemberPolicy menu_member{menu_item_kinds, reference_text::not_a_menu_item};
 
 // What a resolution ends with: the member's model item and its own reference, or
 // nothing in both.
@@ -101,14 +97,11 @@ struct ResolvedMember {
 // model item, the index (an index variable is read here), the element, the element's
 // collection and the member. A missing element posts the not-found diagnostic twice,
 // a missing member once, a member of a kind the policy does not allow the wrong-kind
-// diagnostic once; each gives nothing. Otherwise the result is the very IItemRef the
-// member's model item returns. Results the design does not test (the array, its model
-// item, the array object it gives again, the index variable, the element's collection
-// where the policy does not pass it on, the member's reference, the sink) that come
-// back as nothing end the caller with E_POINTER.
-com_ptr<IItemRef> ResolveArrayMember(const Context& context, const ArrayMember& reference, const DdPosition& at,
-                                     const MemberPolicy& policy = command_member);
-// The same, giving the member's model item too, for a place that asks it again.
+// diagnostic once; each gives nothing. Otherwise the result is the member's model item
+// and the very IItemRef it returns. Results the design does not test (the array, its
+// model item, the array object it gives again, the index variable, the element's
+// collection where the policy does not pass it on, the member's reference, the sink)
+// that come back as nothing end the caller with E_POINTER.
 ResolvedMember resolve_array_member(const Context& context, const ArrayMember& reference, const DdPosition& at,
                                     const MemberPolicy& policy = command_member);
 

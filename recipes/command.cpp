@@ -15,7 +15,7 @@ using ListGetter = HRESULT (STDMETHODCALLTYPE ITransaction::*)(IDataItemList**);
 com_ptr<IItemRef> reference_of(const Context& context, const Item& item)
 {
     if (!item.member.array.empty()) {
-        return ResolveArrayMember(context, item.member, item.at);
+        return resolve_array_member(context, item.member, item.at).ref;
     }
     return make_item_ref(item.variable, ItemKind::VARIABLE);
 }

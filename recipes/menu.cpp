@@ -7,7 +7,7 @@ namespace zeb::pres {
 com_ptr<IItemRef> reference_of(const Context& context, const Reference& reference, const MemberPolicy& policy)
 {
     if (reference.resolved()) {
-        return ResolveArrayMember(context, reference.member, reference.at, policy);
+        return resolve_array_member(context, reference.member, reference.at, policy).ref;
     }
     return make_item_ref(reference.name, reference.kind);
 }

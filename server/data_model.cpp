@@ -55,7 +55,7 @@ public:
     {
         return guarded([&] {
             clear_out(result);
-            *result = DispatchMethodValidity(Name, Obj);
+            *result = dispatch_method_validity(Name, Obj);
         });
     }
 
@@ -71,7 +71,7 @@ public:
     {
         return guarded([&] {
             clear_out(result);
-            *result = DispatchVarValidity(Name, Obj);
+            *result = dispatch_var_validity(Name, Obj);
         });
     }
 

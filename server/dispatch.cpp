@@ -63,11 +63,11 @@ void DispatchMethodBody(const Context& context, BSTR* Name, IModelItem** Obj, VA
     run_method(context, Name, Obj, InAbort, row->body, DispatchMethodBody);
 }
 
-VARIANT_BOOL DispatchMethodValidity(BSTR* Name, IMethodAttrs** Obj)
+VARIANT_BOOL dispatch_method_validity(BSTR* Name, IMethodAttrs** Obj)
 {
     return validity(Name, Obj, catalogue::methods());
 }
 
-VARIANT_BOOL DispatchVarValidity(BSTR* Name, IVarAttrs** Obj) { return validity(Name, Obj, catalogue::variables()); }
+VARIANT_BOOL dispatch_var_validity(BSTR* Name, IVarAttrs** Obj) { return validity(Name, Obj, catalogue::variables()); }
 
 }  // namespace zeb

@@ -63,7 +63,7 @@ void DispatchMethodBody(const Context& context, BSTR* Name, IModelItem** Obj, VA
 
 // The device description gives no validity conditions: every item is valid. A name
 // that matches an item while Obj holds nothing fails as a build would.
-VARIANT_BOOL DispatchMethodValidity(BSTR* Name, IMethodAttrs** Obj);
-VARIANT_BOOL DispatchVarValidity(BSTR* Name, IVarAttrs** Obj);
+VARIANT_BOOL dispatch_method_validity(BSTR* Name, IMethodAttrs** Obj);
+VARIANT_BOOL dispatch_var_validity(BSTR* Name, IVarAttrs** Obj);
 
 }  // namespace zeb

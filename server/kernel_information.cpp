@@ -13,10 +13,10 @@ namespace zeb {
 
 namespace {
 
-constexpr std::u16string_view manufacturer_name = u"Quelvardine";
-constexpr std::u16string_view device_name = u"Brenvistor-M";
+constexpr std::u16string_view manufacturer_name = u"" ZEB_MANUFACTURER_NAME;
+constexpr std::u16string_view device_name = u"" ZEB_DEVICE_NAME;
 constexpr std::u16string_view device_description = u"Level()";
-constexpr std::u16string_view server_name = u"ZEBQRN.dll";
+constexpr std::u16string_view server_name = u"" ZEB_SERVER_NAME;
 // A leading blank, then the product version.
 constexpr std::u16string_view local_version = u" " ZEB_PRODUCT_VERSION_TEXT;
 

@@ -25,7 +25,7 @@ protected:
     {
         const Context ctx = context();
         host().clear_log();
-        return guarded([&] { result = ResolveArrayMember(ctx, reference, at, policy); });
+        return guarded([&] { result = resolve_array_member(ctx, reference, at, policy).ref; });
     }
 
     // The registered reference of an item: what a resolved member must hand on.
@@ -181,7 +181,7 @@ TEST_F(ArrayMemberTest, MenusAcceptFourKindsAndReadTheKindOncePerKind)
 {
     static constexpr ItemKind menu_kinds[] = {ItemKind::VARIABLE, ItemKind::MENU, ItemKind::EDIT_DISPLAY,
                                               ItemKind::METHOD};
-    const MemberPolicy menu_item{menu_kinds, reference_text::not_a_menu_item, true};
+    const MemberPolicy menu_item{menu_kinds, reference_text::not_a_menu_item};
     const DdPosition at{dd_source::D, 2515, 30};
     auto& collection = hold_device_variable_0(*session);
     collection.hold_member(u"METHOD_MEMBER", u"warning_message", ItemKind::METHOD)
@@ -270,7 +270,7 @@ TEST_F(ArrayMemberTest, FailuresEndTheResolutionWithTheirCode)
         c.prepare(*session);
         const auto before = host().snapshot();
         com_ptr<IItemRef> result;
-        EXPECT_EQ(guarded([&] { result = ResolveArrayMember(ctx, reference, u_793_116); }), c.code);
+        EXPECT_EQ(guarded([&] { result = resolve_array_member(ctx, reference, u_793_116).ref; }), c.code);
         ASSERT_FALSE(host().log().empty());
         EXPECT_EQ(host().log().back().op, c.last_call);
         EXPECT_NO_LEAKS(host(), before);
