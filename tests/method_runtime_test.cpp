@@ -306,14 +306,17 @@ TEST(MethodRuntime, ADoubleStoredIntoAFloatLocalOverflowsOnlyBeyondTheFloatsRang
 TEST(MethodRuntime, AFailureAtEveryHostOperationOfALoopTestRunEndsItWithThatCode)
 {
     const int operations = sweep_failures({
-        [](Session& s) {
-            s.host.quietly([&] { EXPECT_EQ(s.init_all(), S_OK); });
-            hold_device_variable_0(s);
-            s.host.builtins().load(
-                {.choices = {0, 6}, .response_codes = {{40, {0, 0}}}, .ids = {{u"loop_current_var0", 7}}});
-        },
-        [](Session& s) { return s.execute(u"loop_test"); },
-        nullptr,
+        .prepare =
+            [](Session& s) {
+                EXPECT_EQ(s.init_all(), S_OK);
+                hold_device_variable_0(s);
+            },
+        .run = [](Session& s) { return s.execute(u"loop_test"); },
+        .renew =
+            [](Session& s) {
+                s.host.builtins().load(
+                    {.choices = {0, 6}, .response_codes = {{40, {0, 0}}}, .ids = {{u"loop_current_var0", 7}}});
+            },
     });
     EXPECT_GT(operations, 200) << "the run reaches the abort method and its own command";
 }

@@ -134,16 +134,16 @@ std::vector<std::string> abort_methods_run(const std::vector<std::string>& log)
 int sweep_method_run(std::u16string_view method, const Script& script, const std::function<void(Session&)>& hold)
 {
     return sweep_failures({
-        [&](Session& s) {
-            s.host.quietly([&] { EXPECT_EQ(s.init_all(), S_OK); });
-            hold_device_variable_0(s);
-            if (hold) {
-                hold(s);
-            }
-            s.host.builtins().load(script);
-        },
-        [&](Session& s) { return s.execute(method); },
-        nullptr,
+        .prepare =
+            [&](Session& s) {
+                EXPECT_EQ(s.init_all(), S_OK);
+                hold_device_variable_0(s);
+                if (hold) {
+                    hold(s);
+                }
+            },
+        .run = [&](Session& s) { return s.execute(method); },
+        .renew = [&](Session& s) { s.host.builtins().load(script); },
     });
 }
 
