@@ -69,11 +69,9 @@ TEST(DeviceSweep, EveryInitOperation)
             .prepare =
                 [&](Session& s) {
                     // the host registers in the interface's order: the operations before this one are done
-                    s.host.quietly([&] {
-                        for (std::size_t before = 0; before < k; ++before) {
-                            EXPECT_EQ(s.init(init_operations[before]), S_OK);
-                        }
-                    });
+                    for (std::size_t before = 0; before < k; ++before) {
+                        EXPECT_EQ(s.init(init_operations[before]), S_OK);
+                    }
                 },
             .run = [&](Session& s) { return s.init(init_operations[k]); },
             .figures = &figures,
@@ -105,25 +103,6 @@ HRESULT compute(Session& s, const Item& item, ComputeOperation<typename K::Inter
         EXPECT_EQ(reply.result.get(), passed);
     }
     return reply.hr;
-}
-
-// Registers a new attribute object for the item in place of the one a run wrote into,
-// as registration makes it: the kind's host class, holding the item's own ItemRef, in
-// the item's place in the collection.
-template <class K>
-void renew_item(Session& s, const Item& item)
-{
-    auto& entries = s.host.items().entries;
-    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const standin::ModelItem* candidate) {
-        return candidate->attrs.kind() == item.kind && candidate->attrs.name() == item.name;
-    });
-    ASSERT_NE(entry, entries.end());
-    auto fresh = create_instance<typename K::Interface>(K::attrs_class);
-    auto ref = (*entry)->attrs.item_ref->template ref<IItemRef>();
-    check(fresh->putref_ItemRef(ref.address()));
-    auto* attrs = dynamic_cast<AttrsObject*>(standin::HostObject::of(fresh.get()));
-    ASSERT_NE(attrs, nullptr);
-    *entry = attrs->model_item;
 }
 
 // One Compute operation of every item of one kind.
@@ -158,9 +137,9 @@ TEST_P(DeviceComputeSweep, EveryItemAtEveryHostOperation)
                     }
                 }
                 sweep_failures({
-                    .prepare = [](Session& s) { s.host.quietly([&] { EXPECT_EQ(s.init_all(), S_OK); }); },
+                    .prepare = [](Session& s) { EXPECT_EQ(s.init_all(), S_OK); },
                     .run = [&](Session& s) { return compute<K>(s, item, operation); },
-                    .renew = [&](Session& s) { renew_item<K>(s, item); },
+                    .renew = [&](Session& s) { renew_item(s, item.name, item.kind); },
                     .figures = &figures,
                 });
             },
@@ -231,19 +210,23 @@ TEST(DeviceSweep, EveryMethodBodyOnItsMainAndItsAbortRun)
 {
     SweepFigures figures;
     for (const auto& c : method_scripts()) {
-        for (const Script& script : {c.main, with_abort(c)}) {
-            SCOPED_TRACE(to_utf8(c.method) + (script.aborts.empty() ? " main run" : " abort run"));
-            sweep_failures({
+        for (const bool aborted : {false, true}) {
+            const Script script = aborted ? with_abort(c) : c.main;
+            SCOPED_TRACE(to_utf8(c.method) + (aborted ? " abort run" : " main run"));
+            const int operations = sweep_failures({
                 .prepare =
-                    [&](Session& s) {
-                        s.host.quietly([&] { EXPECT_EQ(s.init_all(), S_OK); });
+                    [](Session& s) {
+                        EXPECT_EQ(s.init_all(), S_OK);
                         hold_device_variable_0(s);
-                        s.host.builtins().load(script);
                     },
                 .run = [&](Session& s) { return s.execute(c.method); },
                 .renew = [&](Session& s) { s.host.builtins().load(script); },
                 .figures = &figures,
             });
+            if (!aborted) {
+                EXPECT_GT(operations, c.operations_above)
+                    << "the main run ends before its abort method and its own commands";
+            }
         }
     }
     report("method bodies", figures);
