@@ -1,7 +1,8 @@
-// The failure sweep of the whole device: every Init operation, every Compute operation
-// of every item in the catalogue (both variable operations for variables), and a main
-// and an abort run of every method body. At each host operation in turn the request
-// ends with that operation's code, calls nothing after it, and leaks nothing.
+// The failure sweep of the whole device: every Init operation, the Compute operation of
+// every item in the catalogue (for variables ComputeVarAttrs, which ComputeVarType is:
+// one path, swept once), and a main and an abort run of every method body. At each host
+// operation in turn the request ends with that operation's code, calls nothing after it,
+// and leaks nothing. Each test prints its row of figures, and the run their total.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -48,10 +49,40 @@ std::vector<Item> device_items()
     return items;
 }
 
-void report(const char* what, const SweepFigures& figures)
+void print_row(const std::string& what, const SweepFigures& figures)
 {
-    std::printf("[ sweep    ] %s: %d requests, %d failure points, violations: %s\n", what, figures.requests,
+    std::printf("[ sweep    ] %s: %d requests, %d failure points, violations: %s\n", what.c_str(), figures.requests,
                 figures.points, figures.faults == 0 ? "none" : std::to_string(figures.faults).c_str());
+}
+
+// The rows printed by this run added up, printed after its last test: the total is the
+// sum of the rows above it, whichever tests ran.
+class PrintedRows : public ::testing::Environment {
+public:
+    void add(const SweepFigures& figures)
+    {
+        ++m_rows;
+        m_total.requests += figures.requests;
+        m_total.points += figures.points;
+        m_total.faults += figures.faults;
+    }
+    void TearDown() override
+    {
+        if (m_rows > 1) {
+            print_row("total of " + std::to_string(m_rows) + " rows", m_total);
+        }
+    }
+
+private:
+    int m_rows = 0;
+    SweepFigures m_total;
+};
+PrintedRows* const printed_rows = static_cast<PrintedRows*>(::testing::AddGlobalTestEnvironment(new PrintedRows));
+
+void report(const std::string& what, const SweepFigures& figures)
+{
+    print_row(what, figures);
+    printed_rows->add(figures);
     ::testing::Test::RecordProperty("requests", figures.requests);
     ::testing::Test::RecordProperty("failure_points", figures.points);
     ::testing::Test::RecordProperty("violations", figures.faults);
@@ -109,7 +140,7 @@ HRESULT compute(Session& s, const Item& item, ComputeOperation<typename K::Inter
 struct ComputeCase {
     const char* label;
     ItemKind kind;
-    bool var_type = false;  // variables: ComputeVarType in place of ComputeVarAttrs
+    const char* same_call = nullptr;  // another operation that is this very call: swept once, with it
 };
 
 // Names the case in the test list.
@@ -130,29 +161,22 @@ TEST_P(DeviceComputeSweep, EveryItemAtEveryHostOperation)
             item.kind,
             [&](auto kind) {
                 using K = decltype(kind);
-                ComputeOperation<typename K::Interface> operation = K::compute;
-                if constexpr (std::is_same_v<K, kinds::Variable>) {
-                    if (c.var_type) {
-                        operation = &IDDDataModel::ComputeVarType;
-                    }
-                }
                 sweep_failures({
                     .prepare = [](Session& s) { EXPECT_EQ(s.init_all(), S_OK); },
-                    .run = [&](Session& s) { return compute<K>(s, item, operation); },
+                    .run = [&](Session& s) { return compute<K>(s, item, K::compute); },
                     .renew = [&](Session& s) { renew_item(s, item.name, item.kind); },
                     .figures = &figures,
                 });
             },
             [] { ADD_FAILURE() << "no such kind"; });
     }
-    report(c.label, figures);
+    report(c.same_call == nullptr ? c.label : std::string(c.label) + " = " + c.same_call, figures);
     EXPECT_GT(figures.requests, 0);
 }
 
 // clang-format off
 const ComputeCase compute_cases[] = {
-    {"ComputeVarAttrs",            ItemKind::VARIABLE},
-    {"ComputeVarType",             ItemKind::VARIABLE, true},
+    {"ComputeVarAttrs",            ItemKind::VARIABLE, "ComputeVarType"},
     {"ComputeCmdAttrs",            ItemKind::COMMAND},
     {"ComputeMenuAttrs",           ItemKind::MENU},
     {"ComputeEditDisplayAttrs",    ItemKind::EDIT_DISPLAY},
