@@ -3,6 +3,7 @@
 // facilities: a log of every host operation, failure injection, and reference tracking.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -171,6 +172,8 @@ public:
     // included; a test loads its script (standin/builtins.h).
     MethodBuiltins& builtins();
     void post_diagnostic(std::u16string text) { m_diagnostics.push_back(std::move(text)); }
+    // Forgets the diagnostics received after the first `count`.
+    void forget_diagnostics_after(std::size_t count) { m_diagnostics.resize(std::min(count, m_diagnostics.size())); }
 
     // --- call log ---
     const std::vector<Call>& log() const noexcept { return m_log; }

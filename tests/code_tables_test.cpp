@@ -574,13 +574,15 @@ TEST(CodeTables, AFailureAtAnyOperationEndsTheBuildWithItsCode)
     for (const char* name : {"write_protect_code", "device_family_status"}) {
         SCOPED_TRACE(name);
         const int operations = sweep_failures({
-            [](Session& session) {
-                session.host.quietly([&] { EXPECT_EQ(session.init(&IDDDataModel::InitVariables), S_OK); });
-                variable_object(session, "write_protect_code").class_flags.flags.fill(true);
-                variable_object(session, "device_family_status").class_flags.flags.fill(true);
-            },
-            [name](Session& session) { return compute(session, name); },
-            [name](Session& session, int n) { expect_what_stays(session, name, n); },
+            .prepare = [](Session& session) { EXPECT_EQ(session.init(&IDDDataModel::InitVariables), S_OK); },
+            .run = [name](Session& session) { return compute(session, name); },
+            .after = [name](Session& session, int n) { expect_what_stays(session, name, n); },
+            .renew =
+                [name](Session& session) {
+                    renew_item(session, to_utf16(name), ItemKind::VARIABLE);
+                    variable_object(session, "write_protect_code").class_flags.flags.fill(true);
+                    variable_object(session, "device_family_status").class_flags.flags.fill(true);
+                },
         });
         EXPECT_GT(operations, 0);
     }

@@ -6,6 +6,26 @@
 
 namespace zeb::testing {
 
+void hold_value(Session& session, std::u16string_view name, variant value)
+{
+    auto& object = registered_object<standin::VarAttrs>(session, name);
+    object.built = true;
+    object.value = std::move(value);
+}
+
+void hold_device(Session& session)
+{
+    static const char16_t* const index_variables[] = {
+        u"transmitter_variable_code_1", u"transmitter_variable_code_2", u"transmitter_variable_code_3",
+        u"transmitter_variable_code_4", u"transmitter_variable_code",   u"primary_variable_code",
+        u"device_variable_trim_code",
+    };
+    hold_device_variable_0(session);
+    for (const char16_t* name : index_variables) {
+        hold_value(session, name, variant::ui1(0));
+    }
+}
+
 void CommandTest::expect_response_code(std::u16string_view name, LONG value, const char* kind, const char* description)
 {
     ASSERT_EQ(build(name), S_OK);

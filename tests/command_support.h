@@ -11,6 +11,12 @@ namespace zeb::testing {
 
 using Lists = std::vector<std::vector<std::string>>;  // request, reply, request, reply, ...
 
+// The value the host holds for a variable, as if read from the device.
+void hold_value(Session& session, std::u16string_view name, variant value);
+
+// The device's arrays, and every index variable at the one element they have.
+void hold_device(Session& session);
+
 // How often the log holds this call.
 inline std::size_t count(const std::vector<std::string>& log, const std::string& call)
 {

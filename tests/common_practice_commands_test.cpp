@@ -1,8 +1,7 @@
 // The common-practice commands as the host receives them: numbers, operations, the
 // items of both lists in wire order, members taken through index variables at the
 // element their value selects, the INFO and INDEX qualifiers, response codes with
-// kinds and texts, unresolved members and their diagnostics, and failures at every
-// host operation.
+// kinds and texts, unresolved members and their diagnostics.
 #include <algorithm>
 #include <map>
 
@@ -15,29 +14,6 @@ namespace {
 
 using standin::ArrayAttrs;
 using standin::CollectionAttrs;
-
-const char16_t* const index_variables[] = {
-    u"transmitter_variable_code_1", u"transmitter_variable_code_2", u"transmitter_variable_code_3",
-    u"transmitter_variable_code_4", u"transmitter_variable_code",   u"primary_variable_code",
-    u"device_variable_trim_code",
-};
-
-// The value the host holds for a variable, as if read from the device.
-void hold_value(Session& session, std::u16string_view name, variant value)
-{
-    auto& object = registered_object<standin::VarAttrs>(session, name);
-    object.built = true;
-    object.value = std::move(value);
-}
-
-// The device's arrays, and every index variable at the one element they have.
-void hold_device(Session& session)
-{
-    hold_device_variable_0(session);
-    for (const char16_t* name : index_variables) {
-        hold_value(session, name, variant::ui1(0));
-    }
-}
 
 class CommonPracticeCommandsTest : public CommandTest {
 protected:
@@ -654,24 +630,6 @@ TEST_F(CommonPracticeCommandsTest, UnresolvedMembers)
             },
             c.command, c.diagnostics, c.lists);
     }
-}
-
-// Command 82 reads its index variable six times, resolves six members, carries INFO
-// and INDEX and adds 21 codes: every host operation of its build fails in turn.
-TEST(CommonPracticeCommandsSweep, FailuresAtEveryOperationOfCommand82)
-{
-    EXPECT_GT(sweep_command(u"write_device_variable_trim_point", [](Session& s) { hold_device(s); }), 200);
-}
-
-// The same with every member unresolved, so that the diagnostics' own operations fail too.
-TEST(CommonPracticeCommandsSweep, FailuresAtEveryOperationOfCommand82WithoutItsElement)
-{
-    EXPECT_GT(sweep_command(u"write_device_variable_trim_point",
-                            [](Session& s) {
-                                hold_device(s);
-                                hold_value(s, u"device_variable_trim_code", variant::i2(4));
-                            }),
-              200);
 }
 
 }  // namespace

@@ -934,27 +934,5 @@ TEST(ScaledDacTrim, EachResolutionPostsItsOwnPosition)
                                                            diagnostic(446, 69, variable)}));
 }
 
-// --- failures of host operations ---
-
-void sweep_main_path(std::u16string_view method, const Script& script)
-{
-    EXPECT_GT(sweep_method_run(method, script), 150) << "the run reaches the abort method and its own command";
-}
-
-TEST(DacTrim, AFailureAtEveryHostOperationOfAMainRunEndsItWithThatCode) { sweep_main_path(u"dac_trim", main_path()); }
-
-TEST(TransmitterDacTrim, AFailureAtEveryHostOperationOfAMainRunEndsItWithThatCode)
-{
-    sweep_main_path(u"transmitter_dac_trim", main_path());
-}
-
-TEST(ScaledDacTrim, AFailureAtEveryHostOperationOfAMainRunEndsItWithThatCode)
-{
-    sweep_main_path(u"scaled_dac_trim", {.choices = {1, 0, 0, 0},
-                                         .entries = {0, 100, 0, 100},
-                                         .response_codes = {{40, {0, 0, 0}}, {45, {0}}, {46, {0}}},
-                                         .ids = loop_current_ids});
-}
-
 }  // namespace
 }  // namespace zeb::testing

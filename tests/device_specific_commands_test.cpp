@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
-#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -61,15 +60,6 @@ std::size_t count(const Strings& log, std::string_view call)
 std::size_t position(const Strings& log, const std::string& call)
 {
     return static_cast<std::size_t>(std::find(log.begin(), log.end(), call) - log.begin());
-}
-
-std::vector<LONG> transaction_numbers(const CmdAttrs& object)
-{
-    std::vector<LONG> out;
-    for (const auto* transaction : object.transactions.entries) {
-        out.push_back(transaction->number.value_or(-1));
-    }
-    return out;
 }
 
 class DeviceSpecificCommandsTest : public ::testing::Test {
@@ -422,58 +412,6 @@ TEST_F(DeviceSpecificCommandsTest, ASecondBuildAppendsAgain)
         EXPECT_EQ(object.response_codes->entries.size(), 1u);
     }
     EXPECT_EQ(command_object(u"write_parameter").transactions.entries.size(), 50u);
-}
-
-// Fails each host operation from the creation of transaction `from` on (from the first
-// operation when there is none): the code comes back, nothing follows, and the command
-// keeps the transactions appended before the failure.
-void sweep_from(const char16_t* name, std::optional<LONG> from, const std::vector<LONG>& numbers)
-{
-    Strings clean;
-    {
-        auto session = make_session();
-        auto obj = registered<ICmdAttrs>(*session, name);
-        session->host.clear_log();
-        ASSERT_EQ(request(*session, &IDDDataModel::ComputeCmdAttrs, bstr(name).get(), obj).hr, S_OK);
-        clean = session->host.log_texts();
-    }
-    Sweep sweep;
-    if (from) {
-        const auto number = position(clean, "ITransaction.put_Number(" + std::to_string(*from) + ")");
-        ASSERT_TRUE(number > 0 && number < clean.size());
-        ASSERT_EQ(clean[number - 1], "CoCreateInstance(Transaction, ITransaction)");
-        sweep.from = static_cast<int>(number);  // the creation, counted from 1
-    }
-    sweep.prepare = [](Session& s) { s.host.quietly([&] { ASSERT_EQ(s.init_all(), S_OK); }); };
-    sweep.run = [&](Session& s) {
-        auto obj = registered<ICmdAttrs>(s, name);
-        return request(s, &IDDDataModel::ComputeCmdAttrs, bstr(name).get(), obj).hr;
-    };
-    sweep.after = [&](Session& s, int n) {
-        const Strings done(clean.begin(), clean.begin() + (n - 1));
-        const auto appended = count(done, "ITransactionList.Add(");
-        const auto& object = registered_object<CmdAttrs>(s, name);
-        EXPECT_EQ(transaction_numbers(object),
-                  std::vector<LONG>(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(appended)));
-        const bool new_list = count(done, "ICmdAttrs.putref_ResponseCodes(") == 1;
-        EXPECT_EQ(object.response_codes->entries.size(), new_list ? count(done, "IResponseCodeList.Add(") : 0u);
-    };
-    sweep_failures(sweep);
-}
-
-TEST(DeviceSpecificCommandsSweep, FailuresAtEveryOperationOfCommand130)
-{
-    sweep_from(u"enter_progarmming_mode", std::nullopt, {0, 1});
-}
-
-TEST(DeviceSpecificCommandsSweep, FailuresAtEveryOperationOfTheLastLinkOf131)
-{
-    sweep_from(u"read_parameter", 77, read_numbers);
-}
-
-TEST(DeviceSpecificCommandsSweep, FailuresAtEveryOperationOfTheLastLinkOf132)
-{
-    sweep_from(u"write_parameter", 44, write_numbers);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The failure sweep of the whole device: every Init operation, every Compute operation
-// of every item in the catalogue (both variable operations for variables), and a main
-// and an abort run of every method body. At each host operation in turn the request
-// ends with that operation's code, calls nothing after it, and leaks nothing.
+// The failure sweep of the whole device: every Init operation, the Compute operation of
+// every item in the catalogue (for variables ComputeVarAttrs, which ComputeVarType is:
+// one path, swept once), and a main and an abort run of every method body. At each host
+// operation in turn the request ends with that operation's code, calls nothing after it,
+// and leaks nothing. Each test prints its row of figures, and the run their total.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -48,10 +49,40 @@ std::vector<Item> device_items()
     return items;
 }
 
-void report(const char* what, const SweepFigures& figures)
+void print_row(const std::string& what, const SweepFigures& figures)
 {
-    std::printf("[ sweep    ] %s: %d requests, %d failure points, violations: %s\n", what, figures.requests,
+    std::printf("[ sweep    ] %s: %d requests, %d failure points, violations: %s\n", what.c_str(), figures.requests,
                 figures.points, figures.faults == 0 ? "none" : std::to_string(figures.faults).c_str());
+}
+
+// The rows printed by this run added up, printed after its last test: the total is the
+// sum of the rows above it, whichever tests ran.
+class PrintedRows : public ::testing::Environment {
+public:
+    void add(const SweepFigures& figures)
+    {
+        ++m_rows;
+        m_total.requests += figures.requests;
+        m_total.points += figures.points;
+        m_total.faults += figures.faults;
+    }
+    void TearDown() override
+    {
+        if (m_rows > 1) {
+            print_row("total of " + std::to_string(m_rows) + " rows", m_total);
+        }
+    }
+
+private:
+    int m_rows = 0;
+    SweepFigures m_total;
+};
+PrintedRows* const printed_rows = static_cast<PrintedRows*>(::testing::AddGlobalTestEnvironment(new PrintedRows));
+
+void report(const std::string& what, const SweepFigures& figures)
+{
+    print_row(what, figures);
+    printed_rows->add(figures);
     ::testing::Test::RecordProperty("requests", figures.requests);
     ::testing::Test::RecordProperty("failure_points", figures.points);
     ::testing::Test::RecordProperty("violations", figures.faults);
@@ -69,11 +100,9 @@ TEST(DeviceSweep, EveryInitOperation)
             .prepare =
                 [&](Session& s) {
                     // the host registers in the interface's order: the operations before this one are done
-                    s.host.quietly([&] {
-                        for (std::size_t before = 0; before < k; ++before) {
-                            EXPECT_EQ(s.init(init_operations[before]), S_OK);
-                        }
-                    });
+                    for (std::size_t before = 0; before < k; ++before) {
+                        EXPECT_EQ(s.init(init_operations[before]), S_OK);
+                    }
                 },
             .run = [&](Session& s) { return s.init(init_operations[k]); },
             .figures = &figures,
@@ -107,30 +136,11 @@ HRESULT compute(Session& s, const Item& item, ComputeOperation<typename K::Inter
     return reply.hr;
 }
 
-// Registers a new attribute object for the item in place of the one a run wrote into,
-// as registration makes it: the kind's host class, holding the item's own ItemRef, in
-// the item's place in the collection.
-template <class K>
-void renew_item(Session& s, const Item& item)
-{
-    auto& entries = s.host.items().entries;
-    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const standin::ModelItem* candidate) {
-        return candidate->attrs.kind() == item.kind && candidate->attrs.name() == item.name;
-    });
-    ASSERT_NE(entry, entries.end());
-    auto fresh = create_instance<typename K::Interface>(K::attrs_class);
-    auto ref = (*entry)->attrs.item_ref->template ref<IItemRef>();
-    check(fresh->putref_ItemRef(ref.address()));
-    auto* attrs = dynamic_cast<AttrsObject*>(standin::HostObject::of(fresh.get()));
-    ASSERT_NE(attrs, nullptr);
-    *entry = attrs->model_item;
-}
-
 // One Compute operation of every item of one kind.
 struct ComputeCase {
     const char* label;
     ItemKind kind;
-    bool var_type = false;  // variables: ComputeVarType in place of ComputeVarAttrs
+    const char* same_call = nullptr;  // another operation that is this very call: swept once, with it
 };
 
 // Names the case in the test list.
@@ -151,29 +161,22 @@ TEST_P(DeviceComputeSweep, EveryItemAtEveryHostOperation)
             item.kind,
             [&](auto kind) {
                 using K = decltype(kind);
-                ComputeOperation<typename K::Interface> operation = K::compute;
-                if constexpr (std::is_same_v<K, kinds::Variable>) {
-                    if (c.var_type) {
-                        operation = &IDDDataModel::ComputeVarType;
-                    }
-                }
                 sweep_failures({
-                    .prepare = [](Session& s) { s.host.quietly([&] { EXPECT_EQ(s.init_all(), S_OK); }); },
-                    .run = [&](Session& s) { return compute<K>(s, item, operation); },
-                    .renew = [&](Session& s) { renew_item<K>(s, item); },
+                    .prepare = [](Session& s) { EXPECT_EQ(s.init_all(), S_OK); },
+                    .run = [&](Session& s) { return compute<K>(s, item, K::compute); },
+                    .renew = [&](Session& s) { renew_item(s, item.name, item.kind); },
                     .figures = &figures,
                 });
             },
             [] { ADD_FAILURE() << "no such kind"; });
     }
-    report(c.label, figures);
+    report(c.same_call == nullptr ? c.label : std::string(c.label) + " = " + c.same_call, figures);
     EXPECT_GT(figures.requests, 0);
 }
 
 // clang-format off
 const ComputeCase compute_cases[] = {
-    {"ComputeVarAttrs",            ItemKind::VARIABLE},
-    {"ComputeVarType",             ItemKind::VARIABLE, true},
+    {"ComputeVarAttrs",            ItemKind::VARIABLE, "ComputeVarType"},
     {"ComputeCmdAttrs",            ItemKind::COMMAND},
     {"ComputeMenuAttrs",           ItemKind::MENU},
     {"ComputeEditDisplayAttrs",    ItemKind::EDIT_DISPLAY},
@@ -231,19 +234,23 @@ TEST(DeviceSweep, EveryMethodBodyOnItsMainAndItsAbortRun)
 {
     SweepFigures figures;
     for (const auto& c : method_scripts()) {
-        for (const Script& script : {c.main, with_abort(c)}) {
-            SCOPED_TRACE(to_utf8(c.method) + (script.aborts.empty() ? " main run" : " abort run"));
-            sweep_failures({
+        for (const bool aborted : {false, true}) {
+            const Script script = aborted ? with_abort(c) : c.main;
+            SCOPED_TRACE(to_utf8(c.method) + (aborted ? " abort run" : " main run"));
+            const int operations = sweep_failures({
                 .prepare =
-                    [&](Session& s) {
-                        s.host.quietly([&] { EXPECT_EQ(s.init_all(), S_OK); });
+                    [](Session& s) {
+                        EXPECT_EQ(s.init_all(), S_OK);
                         hold_device_variable_0(s);
-                        s.host.builtins().load(script);
                     },
                 .run = [&](Session& s) { return s.execute(c.method); },
                 .renew = [&](Session& s) { s.host.builtins().load(script); },
                 .figures = &figures,
             });
+            if (!aborted) {
+                EXPECT_GT(operations, c.operations_above)
+                    << "the main run ends before its abort method and its own commands";
+            }
         }
     }
     report("method bodies", figures);

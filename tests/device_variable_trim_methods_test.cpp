@@ -895,35 +895,5 @@ TEST(ZeroTrim, RunAsAnAbortMethodEachOfItsAbortsEndsIt)
     }
 }
 
-// --- failures of host operations ---
-
-void sweep_main_path(std::u16string_view method, const Script& script)
-{
-    EXPECT_GT(sweep_method_run(method, script, hold_trim_members), 40);
-}
-
-TEST(DeviceVariableTrim, AFailureAtEveryHostOperationOfAMainRunEndsItWithThatCode)
-{
-    sweep_main_path(u"device_variable_trim", {.choices = {0, 0, 1},
-                                              .entries = {0, 0.25f, 9.75f},
-                                              .response_codes = {{81, {0}}, {80, {0, 0, 0}}, {82, {0, 0}}},
-                                              .values = device_values(3),
-                                              .ids = variable_ids});
-}
-
-TEST(DeviceVariableTrimReset, AFailureAtEveryHostOperationOfAMainRunEndsItWithThatCode)
-{
-    sweep_main_path(u"device_variable_trim_reset", {.choices = {0},
-                                                    .entries = {0},
-                                                    .response_codes = {{80, {0, 0}}, {83, {0}}},
-                                                    .values = device_values(3),
-                                                    .ids = variable_ids});
-}
-
-TEST(ZeroTrim, AFailureAtEveryHostOperationOfAMainRunEndsItWithThatCode)
-{
-    sweep_main_path(u"zero_trim", {.choices = {0}, .response_codes = {{43, {9, 0}}}});
-}
-
 }  // namespace
 }  // namespace zeb::testing

@@ -415,41 +415,38 @@ long count_of(const Calls& calls, const std::string& start)
     return std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.starts_with(start); });
 }
 
-// The calls a build made before its operation n failed.
-Calls done_before(const Session& session, int n)
-{
-    const Calls log = session.host.log_texts();
-    return Calls(log.begin(), log.begin() + (n - 1));
-}
-
 // A failure at any operation ends the build with that code; what was added before stays.
 TEST(IdentityVariables, AFailureAtAnyOperationEndsTheBuildWithItsCode)
 {
     const auto prepare = [](Session& session) {
-        session.host.quietly([&] { EXPECT_EQ(session.init_all(), S_OK); });
+        EXPECT_EQ(session.init_all(), S_OK);
         hold_arrays(session);
     };
     // Every lookup of the copied texts fails in its turn; the entries added stay.
     const int copying = sweep_failures({
-        prepare,
-        [](Session& session) { return compute(session, "write_protect"); },
-        [](Session& session, int n) {
-            const Calls done = done_before(session, n);
-            EXPECT_EQ(variable_object(session, "write_protect").type->entries.size(),
-                      static_cast<std::size_t>(count_of(done, "IVarType.AddEnumEntry(")));
-        },
+        .prepare = prepare,
+        .run = [](Session& session) { return compute(session, "write_protect"); },
+        .after =
+            [](Session& session, int n) {
+                const Calls done = done_before(session, n);
+                EXPECT_EQ(variable_object(session, "write_protect").type->entries.size(),
+                          static_cast<std::size_t>(count_of(done, "IVarType.AddEnumEntry(")));
+            },
+        .renew = [](Session& session) { renew_item(session, u"write_protect", ItemKind::VARIABLE); },
     });
     // Every step of the index recipe and the edit-action list fails in its turn.
     const int indexing = sweep_failures({
-        prepare,
-        [](Session& session) { return compute(session, "primary_variable_code"); },
-        [](Session& session, int n) {
-            const Calls done = done_before(session, n);
-            const standin::VarAttrs& var = variable_object(session, "primary_variable_code");
-            const std::size_t held = var.type->index_values == nullptr ? 0 : var.type->index_values->values.size();
-            EXPECT_EQ(held, static_cast<std::size_t>(count_of(done, "IIndexValueList.Add(")));
-            EXPECT_EQ(var.edit_actions != nullptr, count_of(done, "IVarAttrs.putref_EditActions(") == 1);
-        },
+        .prepare = prepare,
+        .run = [](Session& session) { return compute(session, "primary_variable_code"); },
+        .after =
+            [](Session& session, int n) {
+                const Calls done = done_before(session, n);
+                const standin::VarAttrs& var = variable_object(session, "primary_variable_code");
+                const std::size_t held = var.type->index_values == nullptr ? 0 : var.type->index_values->values.size();
+                EXPECT_EQ(held, static_cast<std::size_t>(count_of(done, "IIndexValueList.Add(")));
+                EXPECT_EQ(var.edit_actions != nullptr, count_of(done, "IVarAttrs.putref_EditActions(") == 1);
+            },
+        .renew = [](Session& session) { renew_item(session, u"primary_variable_code", ItemKind::VARIABLE); },
     });
     EXPECT_GT(copying, 6 * 20);  // six entries of some twenty operations each
     EXPECT_GT(indexing, 40);

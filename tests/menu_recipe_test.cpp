@@ -432,7 +432,8 @@ TEST(MenuRecipeSweep, FailuresAtEveryOperation)
         SCOPED_TRACE(to_utf8(name));
         std::vector<std::string> clean;
         Sweep sweep;
-        sweep.prepare = [](Session& s) { s.host.quietly([&] { ASSERT_EQ(s.init_all(), S_OK); }); };
+        sweep.prepare = [](Session& s) { ASSERT_EQ(s.init_all(), S_OK); };
+        sweep.renew = [&](Session& s) { renew_item(s, name, ItemKind::MENU); };
         sweep.run = [&](Session& s) {
             auto obj = registered<IMenuAttrs>(s, name);
             const HRESULT hr = request(s, &IDDDataModel::ComputeMenuAttrs, bstr(name).get(), obj).hr;

@@ -144,18 +144,21 @@ TEST(MethodAttrs, EachMethodPutsItsLabelAndOnlyTheHelpItHas)
 TEST(MethodAttrs, AFailedHelpLeavesTheLabelPut)
 {
     const int operations = sweep_failures({
-        [](Session& s) { s.host.quietly([&] { EXPECT_EQ(s.init(&IDDDataModel::InitMethods), S_OK); }); },
-        [](Session& s) {
-            auto obj = registered<IMethodAttrs>(s, u"zero_trim");
-            auto reply = request(s, &IDDDataModel::ComputeMethodAttrs, bstr(u"zero_trim").get(), obj);
-            EXPECT_EQ(static_cast<bool>(reply.result), SUCCEEDED(reply.hr));  // no object with a failure
-            return reply.hr;
-        },
-        [](Session& s, int failed_at) {
-            const auto& attrs = registered_object<standin::MethodAttrs>(s, u"zero_trim");
-            EXPECT_EQ(attrs.label.has_value(), failed_at == 2);
-            EXPECT_FALSE(attrs.help.has_value());
-        },
+        .prepare = [](Session& s) { EXPECT_EQ(s.init(&IDDDataModel::InitMethods), S_OK); },
+        .run =
+            [](Session& s) {
+                auto obj = registered<IMethodAttrs>(s, u"zero_trim");
+                auto reply = request(s, &IDDDataModel::ComputeMethodAttrs, bstr(u"zero_trim").get(), obj);
+                EXPECT_EQ(static_cast<bool>(reply.result), SUCCEEDED(reply.hr));  // no object with a failure
+                return reply.hr;
+            },
+        .after =
+            [](Session& s, int failed_at) {
+                const auto& attrs = registered_object<standin::MethodAttrs>(s, u"zero_trim");
+                EXPECT_EQ(attrs.label.has_value(), failed_at == 2);
+                EXPECT_FALSE(attrs.help.has_value());
+            },
+        .renew = [](Session& s) { renew_item(s, u"zero_trim", ItemKind::METHOD); },
     });
     EXPECT_EQ(operations, 2);
 }

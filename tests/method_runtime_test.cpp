@@ -1,6 +1,6 @@
 // The frame every method body runs in: the locals handed over before each prompt, the
-// abort check and the run of the abort methods, run-time errors of a body's own
-// arithmetic, and a failure at every host operation of a whole run.
+// abort check and the run of the abort methods, and run-time errors of a body's own
+// arithmetic. A failure at every host operation of every body's run is the device sweep's.
 #include <cmath>
 #include <limits>
 
@@ -301,21 +301,6 @@ TEST(MethodRuntime, ADoubleStoredIntoAFloatLocalOverflowsOnlyBeyondTheFloatsRang
     EXPECT_EQ(single_failure(-1e39), DISP_E_OVERFLOW);
     EXPECT_EQ(to_single(std::numeric_limits<DOUBLE>::infinity()), std::numeric_limits<FLOAT>::infinity());
     EXPECT_TRUE(std::isnan(to_single(std::numeric_limits<DOUBLE>::quiet_NaN())));
-}
-
-TEST(MethodRuntime, AFailureAtEveryHostOperationOfALoopTestRunEndsItWithThatCode)
-{
-    const int operations = sweep_failures({
-        [](Session& s) {
-            s.host.quietly([&] { EXPECT_EQ(s.init_all(), S_OK); });
-            hold_device_variable_0(s);
-            s.host.builtins().load(
-                {.choices = {0, 6}, .response_codes = {{40, {0, 0}}}, .ids = {{u"loop_current_var0", 7}}});
-        },
-        [](Session& s) { return s.execute(u"loop_test"); },
-        nullptr,
-    });
-    EXPECT_GT(operations, 200) << "the run reaches the abort method and its own command";
 }
 
 }  // namespace

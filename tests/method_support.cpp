@@ -131,22 +131,6 @@ std::vector<std::string> abort_methods_run(const std::vector<std::string>& log)
     return names;
 }
 
-int sweep_method_run(std::u16string_view method, const Script& script, const std::function<void(Session&)>& hold)
-{
-    return sweep_failures({
-        [&](Session& s) {
-            s.host.quietly([&] { EXPECT_EQ(s.init_all(), S_OK); });
-            hold_device_variable_0(s);
-            if (hold) {
-                hold(s);
-            }
-            s.host.builtins().load(script);
-        },
-        [&](Session& s) { return s.execute(method); },
-        nullptr,
-    });
-}
-
 Log& Log::start(std::initializer_list<LONG> text_sizes, std::string_view obj, std::string_view name)
 {
     for (LONG size : text_sizes) {

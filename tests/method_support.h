@@ -2,7 +2,6 @@
 // a script of answers, and the log a method's statements make, written step by step.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <source_location>
 #include <string>
@@ -114,12 +113,6 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
 
 // The abort methods that a run's abort handling ran, in order, from its log or course.
 std::vector<std::string> abort_methods_run(const std::vector<std::string>& log);
-
-// Fails every host operation of a run of `method` in turn (sweep_failures), in a session
-// whose items are registered, whose arrays stand for device variable 0 and which `hold`
-// readies further; the script answers the run. Gives the number of operations.
-int sweep_method_run(std::u16string_view method, const Script& script,
-                     const std::function<void(Session&)>& hold = nullptr);
 
 // Compares two logs line by line and, where they differ, names the first line that does.
 ::testing::AssertionResult same_lines(const char* actual_text, const char* expected_text,

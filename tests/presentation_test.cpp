@@ -310,7 +310,8 @@ TEST(CollectionSweep, FailuresAtEveryOperation)
 {
     std::vector<std::string> clean;
     Sweep sweep;
-    sweep.prepare = [](Session& s) { s.host.quietly([&] { ASSERT_EQ(s.init_all(), S_OK); }); };
+    sweep.prepare = [](Session& s) { ASSERT_EQ(s.init_all(), S_OK); };
+    sweep.renew = [](Session& s) { renew_item(s, u"device_variable_0", ItemKind::COLLECTION); };
     sweep.run = [&](Session& s) {
         auto obj = registered<ICollectionAttrs>(s, u"device_variable_0");
         const HRESULT hr = request(s, &IDDDataModel::ComputeCollectionAttrs, bstr(u"device_variable_0").get(), obj).hr;

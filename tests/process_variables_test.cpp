@@ -176,8 +176,8 @@ std::vector<Case> cases()
              class_group({9}) + handling_group({1}) +
              copied_bit("device_family_status", 8, "More device family status available",
                         {"CoCreateInstance(StatusClasses, IStatusClasses)",
-                         "IBitEnumEntry.putref_StatusClasses(StatusClasses)",
-                         "IBitEnumEntry.get_StatusClasses()", "CoCreateInstance(OutputClassList, IOutputClassList)",
+                         "IBitEnumEntry.putref_StatusClasses(StatusClasses)", "IBitEnumEntry.get_StatusClasses()",
+                         "CoCreateInstance(OutputClassList, IOutputClassList)",
                          "IStatusClasses.putref_OutputClasses(OutputClassList)", "IBitEnumEntry.get_StatusClasses()",
                          "IStatusClasses.put_Flag(13, True)"})},
     };
@@ -324,7 +324,8 @@ TEST(ProcessVariables, AFailureAtAnyOperationOfACopyingBuildEndsIt)
 {
     Calls clean;
     Sweep sweep;
-    sweep.prepare = [](Session& s) { s.host.quietly([&] { ASSERT_EQ(s.init_all(), S_OK); }); };
+    sweep.prepare = [](Session& s) { ASSERT_EQ(s.init_all(), S_OK); };
+    sweep.renew = [](Session& s) { renew_item(s, u"transfer_function", ItemKind::VARIABLE); };
     sweep.run = [&](Session& s) {
         const HRESULT hr = compute(s, "transfer_function");
         if (clean.empty()) {

@@ -233,21 +233,24 @@ TEST(Registration, FailureAtEachOperation)
     for (const auto& c :
          {Case{"InitRelations", &IDDDataModel::InitRelations}, Case{"InitCommands", &IDDDataModel::InitCommands}}) {
         SCOPED_TRACE(c.label);
+        // Each run starts from an empty registration: sweep_failures renews the model's items
+        // and both lists.
         const int operations = sweep_failures({
-            [](Session&) {},
-            [&](Session& session) { return session.init(c.init); },
-            [](Session& session, int failed_at) {
-                // What completed before the failure stays registered and listed.
-                const auto log = session.host.log_texts();
-                const auto done = [&](const std::string& prefix) {
-                    return static_cast<std::size_t>(
-                        std::count_if(log.begin(), log.begin() + failed_at - 1,
-                                      [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
-                };
-                EXPECT_EQ(session.host.items().entries.size(), done("IItemCollection.Add("));
-                EXPECT_EQ(session.command_list.entries.size() + session.relation_list.entries.size(),
-                          done("IReferenceList.Add("));
-            },
+            .prepare = [](Session&) {},
+            .run = [&](Session& session) { return session.init(c.init); },
+            .after =
+                [](Session& session, int failed_at) {
+                    // What completed before the failure stays registered and listed.
+                    const auto log = session.host.log_texts();
+                    const auto done = [&](const std::string& prefix) {
+                        return static_cast<std::size_t>(
+                            std::count_if(log.begin(), log.begin() + failed_at - 1,
+                                          [&](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
+                    };
+                    EXPECT_EQ(session.host.items().entries.size(), done("IItemCollection.Add("));
+                    EXPECT_EQ(session.command_list.entries.size() + session.relation_list.entries.size(),
+                              done("IReferenceList.Add("));
+                },
         });
         EXPECT_GT(operations, 0);
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "host/kinds.h"
 #include "server/catalogue.h"
 
 #include "standin/commands.h"
@@ -162,34 +163,89 @@ int sweep_variable_failures(std::u16string_view name)
 {
     const std::u16string variable(name);
     return sweep_failures({
-        [&](Session& session) {
-            session.host.quietly([&] { EXPECT_EQ(session.init(&IDDDataModel::InitVariables), S_OK); });
-            auto& var = registered_object<standin::VarAttrs>(session, variable);
-            var.class_flags.flags.fill(true);
-            var.handling = {true, true};
-        },
-        [&](Session& session) { return compute_variable(session, variable); },
-        [&](Session& session, int failed_at) {
-            expect_written_before(registered_object<standin::VarAttrs>(session, variable), session.host.log_texts(),
-                                  failed_at);
-        },
+        .prepare = [](Session& session) { EXPECT_EQ(session.init(&IDDDataModel::InitVariables), S_OK); },
+        .run = [&](Session& session) { return compute_variable(session, variable); },
+        .after =
+            [&](Session& session, int failed_at) {
+                expect_written_before(registered_object<standin::VarAttrs>(session, variable), session.host.log_texts(),
+                                      failed_at);
+            },
+        .renew =
+            [&](Session& session) {
+                renew_item(session, variable, ItemKind::VARIABLE);
+                auto& var = registered_object<standin::VarAttrs>(session, variable);
+                var.class_flags.flags.fill(true);
+                var.handling = {true, true};
+            },
     });
+}
+
+void renew_item(Session& session, std::u16string_view name, ItemKind kind)
+{
+    auto& entries = session.host.items().entries;
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const standin::ModelItem* candidate) {
+        return candidate->attrs.kind() == kind && candidate->attrs.name() == name;
+    });
+    ASSERT_NE(entry, entries.end()) << "not registered: " << to_utf8(name);
+    visit_kind(
+        kind,
+        [&](auto of_kind) {
+            using K = decltype(of_kind);
+            auto fresh = create_instance<typename K::Interface>(K::attrs_class);
+            auto ref = (*entry)->attrs.item_ref->template ref<IItemRef>();
+            check(fresh->putref_ItemRef(ref.address()));
+            auto* attrs = dynamic_cast<AttrsObject*>(standin::HostObject::of(fresh.get()));
+            ASSERT_NE(attrs, nullptr);
+            *entry = attrs->model_item;
+        },
+        [] { ADD_FAILURE() << "no such kind"; });
+}
+
+std::vector<std::string> done_before(const Session& session, int failed_at)
+{
+    const std::vector<std::string> log = session.host.log_texts();
+    return std::vector<std::string>(log.begin(),
+                                    log.begin() + std::min<std::ptrdiff_t>(failed_at - 1, std::ssize(log)));
+}
+
+std::vector<LONG> transaction_numbers(const standin::CmdAttrs& object)
+{
+    std::vector<LONG> out;
+    for (const auto* transaction : object.transactions.entries) {
+        out.push_back(transaction->number.value_or(-1));
+    }
+    return out;
 }
 
 int sweep_failures(const Sweep& sweep)
 {
     std::unique_ptr<Session> session;
     std::size_t prepared = 0;
+    // What `prepare` left, for every run to start from.
+    std::vector<standin::ModelItem*> items;
+    std::vector<standin::ItemRef*> commands;
+    std::vector<standin::ItemRef*> relations;
+    std::size_t diagnostics = 0;
     // A renewed session keeps every object the runs before made; a new one once they
     // outnumber the prepared session's own several times over keeps each point's
     // reference check short (preparing costs about as much as the objects of a few runs).
     auto ready = [&] {
-        if (session != nullptr && sweep.renew && session->host.objects().size() < 8 * prepared) {
-            session->host.quietly([&] { sweep.renew(*session); });
-        } else {
+        if (session == nullptr || session->host.objects().size() >= 8 * prepared) {
             session = make_session(false);
-            sweep.prepare(*session);
+            session->host.quietly([&] { sweep.prepare(*session); });
             prepared = session->host.objects().size();
+            items = session->host.items().entries;
+            commands = session->command_list.entries;
+            relations = session->relation_list.entries;
+            diagnostics = session->host.diagnostics().size();
+        } else {
+            session->host.items().entries = items;
+            session->command_list.entries = commands;
+            session->relation_list.entries = relations;
+            session->host.forget_diagnostics_after(diagnostics);
+        }
+        if (sweep.renew) {
+            session->host.quietly([&] { sweep.renew(*session); });
         }
         session->host.clear_log();
     };
@@ -319,39 +375,6 @@ std::vector<std::string> names_not_in_catalogue(const std::vector<standin::Call>
         }
     }
     return unknown;
-}
-
-int sweep_command(const char16_t* name, const std::function<void(Session&)>& hold)
-{
-    std::vector<std::string> clean;
-    Sweep sweep;
-    sweep.prepare = [&](Session& s) {
-        s.host.quietly([&] { ASSERT_EQ(s.init_all(), S_OK); });
-        hold(s);
-    };
-    sweep.run = [&](Session& s) {
-        auto obj = registered<ICmdAttrs>(s, name);
-        const HRESULT hr = request(s, &IDDDataModel::ComputeCmdAttrs, bstr(name).get(), obj).hr;
-        if (clean.empty()) {
-            clean = s.host.log_texts();
-        }
-        return hr;
-    };
-    sweep.after = [&](Session& s, int n) {
-        const std::vector<std::string> done(clean.begin(), clean.begin() + (n - 1));
-        auto made = [&](std::string_view call) {
-            return static_cast<std::size_t>(
-                std::count_if(done.begin(), done.end(), [&](const std::string& c) { return c.starts_with(call); }));
-        };
-        const auto& object = registered_object<standin::CmdAttrs>(s, name);
-        EXPECT_EQ(object.number.has_value(), made("ICmdAttrs.put_Number(") == 1);
-        EXPECT_EQ(object.operation.has_value(), made("ICmdAttrs.put_Operation(") == 1);
-        EXPECT_EQ(object.transactions.entries.size(), made("ITransactionList.Add("));
-        EXPECT_EQ(object.response_codes->entries.size(),
-                  made("ICmdAttrs.putref_ResponseCodes(") == 1 ? made("IResponseCodeList.Add(") : 0u);
-        EXPECT_EQ(s.host.diagnostics().size(), made("IDiagnostics.Report("));
-    };
-    return sweep_failures(sweep);
 }
 
 }  // namespace zeb::testing

@@ -119,11 +119,19 @@ int sweep_variable_failures(std::u16string_view name);
             << (host).violations().front().object << ": " << (host).violations().front().what; \
     } while (false)
 
-// Fails every host operation of a request in turn. `prepare` readies a new session
-// (its own operations are not counted); `run` makes the request and gives its code.
-// For each operation N: the request returns the injected code, nothing follows
+// Fails every host operation of a request in turn; `run` makes the request and gives its
+// code. For each operation N: the request returns the injected code, nothing follows
 // operation N, the operations before N are those of the clean run, and no reference
 // leaks. `after` may check what stays written after a failure at N.
+//
+// One prepared session serves the runs, as a host serves many requests: `prepare` readies
+// a new session (its own operations are not counted). Before every run, the clean one
+// included, the model's items, both lists and the diagnostics go back to what `prepare`
+// left, and `renew` readies what the run writes into, as the host's own work: a new
+// attribute object for the item built (renew_item), the script again for a method run.
+// Preparing can cost far more than the request: a new session is prepared only once the
+// objects of past runs outnumber the prepared session's own several times over.
+//
 // What sweeps exercised, added up: the requests swept, the failure points, and the
 // points at which a reference leaked or the host saw a reference fault.
 struct SweepFigures {
@@ -136,19 +144,21 @@ struct Sweep {
     std::function<HRESULT(Session&)> run;
     std::function<void(Session&, int)> after = nullptr;
     int from = 1;  // the first operation failed: a long request may be swept from a late step on
-    // Readies the session of the previous run for the next, as the host's own work (a new
-    // attribute object in place of the one the run wrote into, a new script): preparing
-    // a session can cost far more than the request. Without it every point gets a new one.
-    std::function<void(Session&)> renew = nullptr;
-    SweepFigures* figures = nullptr;  // where to add this sweep's figures
+    std::function<void(Session&)> renew = nullptr;  // before every run: what the run writes into
+    SweepFigures* figures = nullptr;                // where to add this sweep's figures
 };
 // Runs the sweep and gives the number of operations of the clean run.
 int sweep_failures(const Sweep& sweep);
 
-// The sweep of one command's build, `hold` readying the host once every item is
-// registered: what the build wrote before the failure stays in the command object
-// (number, operation, the transactions added, the response codes added to the list
-// installed) and the diagnostics posted stay posted. Gives the number of operations.
-int sweep_command(const char16_t* name, const std::function<void(Session&)>& hold);
+// Registers a new attribute object for the item of that name and kind in place of the
+// one a run wrote into, as registration makes it: the kind's host class, holding the
+// item's own ItemRef, in the item's place among the model's items.
+void renew_item(Session& session, std::u16string_view name, ItemKind kind);
+
+// The calls a swept run made before its operation `failed_at` failed.
+std::vector<std::string> done_before(const Session& session, int failed_at);
+
+// The numbers of a command object's transactions, in order (-1 for one without).
+std::vector<LONG> transaction_numbers(const standin::CmdAttrs& object);
 
 }  // namespace zeb::testing

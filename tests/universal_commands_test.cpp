@@ -1,6 +1,6 @@
 // The universal commands as the host receives them: numbers, operations, the items of
 // every list in wire order, response codes with kinds and texts, the array-member
-// items and their diagnostics, and failures at every host operation.
+// items and their diagnostics.
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -403,23 +403,6 @@ TEST_F(UniversalCommandsTest, AFailingReportEndsTheBuildWithItsCode)
     EXPECT_EQ(object.number, 1);
     EXPECT_TRUE(object.transactions.entries.empty());
     EXPECT_EQ(host().diagnostics().size(), 1u);
-}
-
-TEST(UniversalCommandsSweep, FailuresAtEveryOperationOfCommand48)
-{
-    EXPECT_GT(sweep_command(u"read_additional_device_status", [](Session&) {}), 100);
-}
-
-TEST(UniversalCommandsSweep, FailuresAtEveryOperationOfCommand1WithAVariableAsElement0)
-{
-    EXPECT_GT(sweep_command(u"read_pv", hold_variable_as_element_0), 50);
-}
-
-TEST(UniversalCommandsSweep, FailuresAtEveryOperationOfCommand15WithoutElement0)
-{
-    EXPECT_GT(sweep_command(u"read_pv_output_info",
-                            [](Session& s) { registered_object<ArrayAttrs>(s, u"dynamic_variables").hold_empty(); }),
-              100);
 }
 
 }  // namespace

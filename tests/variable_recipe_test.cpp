@@ -293,12 +293,13 @@ TEST(VariableRecipe, AFailureAtAnyOperationEndsTheBuildWithItsCode)
     for (const Case& c : cases()) {
         SCOPED_TRACE(to_utf8(c.name));
         sweep_failures({
-            [](Session& session) {
-                session.host.quietly([&] { EXPECT_EQ(session.init_all(), S_OK); });
-                give_elements(session, {0});
-            },
-            [&c](Session& session) { return build(session, c.builder, c.name); },
-            {},
+            .prepare =
+                [](Session& session) {
+                    EXPECT_EQ(session.init_all(), S_OK);
+                    give_elements(session, {0});
+                },
+            .run = [&c](Session& session) { return build(session, c.builder, c.name); },
+            .renew = [&c](Session& session) { renew_item(session, c.name, ItemKind::VARIABLE); },
         });
     }
 }
