@@ -12,15 +12,15 @@ namespace {
 // One line per item, its DD name written once: the row's name and its definition.
 // clang-format off
 #define VARIABLE(name) {u"" #name, dd::VarAttrs_##name}
-#define COMMAND(name) {u"" #name, cmd::CmdAttrs_##name}
-#define METHOD(name) {u"" #name, MethodAttrs_##name, MethodBody_##name}
-#define MENU(name) {u"" #name, pres::MenuAttrs_##name}
-#define EDIT_DISPLAY(name) {u"" #name, pres::EditDisplayAttrs_##name}
-#define ARRAY(name) {u"" #name, pres::ArrayAttrs_##name}
-#define COLLECTION(name) {u"" #name, pres::CollectionAttrs_##name}
-#define REFRESH(name) {u"" #name, pres::RefreshSpecifier_##name}
-#define UNIT(name) {u"" #name, pres::UnitSpecifier_##name}
-#define WRITE_AS_ONE(name) {u"" #name, pres::WriteAsOneSpecifier_##name}
+#define COMMAND(name) {u"" #name, dd::CmdAttrs_##name}
+#define METHOD(name) {u"" #name, dd::MethodAttrs_##name, dd::MethodBody_##name}
+#define MENU(name) {u"" #name, dd::MenuAttrs_##name}
+#define EDIT_DISPLAY(name) {u"" #name, dd::EditDisplayAttrs_##name}
+#define ARRAY(name) {u"" #name, dd::ArrayAttrs_##name}
+#define COLLECTION(name) {u"" #name, dd::CollectionAttrs_##name}
+#define REFRESH(name) {u"" #name, dd::RefreshSpecifier_##name}
+#define UNIT(name) {u"" #name, dd::UnitSpecifier_##name}
+#define WRITE_AS_ONE(name) {u"" #name, dd::WriteAsOneSpecifier_##name}
 
 constexpr VariableRow variable_rows[] = {
     VARIABLE(device_profile_H7),

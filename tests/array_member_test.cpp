@@ -36,7 +36,7 @@ protected:
 };
 
 const ArrayMember digital_value{u"dynamic_variables", {}, u"DIGITAL_VALUE"};
-const DdPosition u_793_116{dd_source::U, 793, 116};
+const DdPosition u_793_116{dd::source::U, 793, 116};
 const char* const u_793_116_not_found =
     R"(C:\\Brenvistor_v4\\import\\Brenvistor_UNIV5_rev1.DDL: 793,116: reference evaluates to Nothing)";
 const char* const u_793_116_not_a_variable =
@@ -152,7 +152,7 @@ TEST_F(ArrayMemberTest, AnIndexVariableIsReadAfterTheArrayAndPassedOnUnconverted
     index.value = variant::ui1(0);
     com_ptr<IItemRef> result;
     ASSERT_EQ(resolve({u"dynamic_variables", index_variable(u"primary_variable_code"), u"DIGITAL_UNITS"},
-                      {dd_source::C, 161, 70}, result),
+                      {dd::source::C, 161, 70}, result),
               S_OK);
     EXPECT_EQ(result.get(), own_ref(u"Units_var0"));
     auto log = host().log_texts();
@@ -171,7 +171,7 @@ TEST_F(ArrayMemberTest, AnIndexVariableIsReadAfterTheArrayAndPassedOnUnconverted
     // A value that selects no element counts as a missing element.
     index.value = variant::i2(3);
     ASSERT_EQ(resolve({u"dynamic_variables", index_variable(u"primary_variable_code"), u"DIGITAL_UNITS"},
-                      {dd_source::C, 161, 70}, result),
+                      {dd::source::C, 161, 70}, result),
               S_OK);
     EXPECT_FALSE(result);
     EXPECT_EQ(host().diagnostics().size(), 2u);
@@ -182,7 +182,7 @@ TEST_F(ArrayMemberTest, MenusAcceptFourKindsAndReadTheKindOncePerKind)
     static constexpr ItemKind menu_kinds[] = {ItemKind::VARIABLE, ItemKind::MENU, ItemKind::EDIT_DISPLAY,
                                               ItemKind::METHOD};
     const MemberPolicy menu_item{menu_kinds, reference_text::not_a_menu_item};
-    const DdPosition at{dd_source::D, 2515, 30};
+    const DdPosition at{dd::source::D, 2515, 30};
     auto& collection = hold_device_variable_0(*session);
     collection.hold_member(u"METHOD_MEMBER", u"warning_message", ItemKind::METHOD)
         .hold_member(u"COLLECTION_MEMBER", u"device_variable_0", ItemKind::COLLECTION);
@@ -287,32 +287,32 @@ TEST(ReferenceDiagnostic, StringsOfTheDeviceDescription)
         const char* expected;
     };
     const Case cases[] = {
-        {{dd_source::U, 793, 116},
+        {{dd::source::U, 793, 116},
          reference_text::not_found,
          R"(C:\\Brenvistor_v4\\import\\Brenvistor_UNIV5_rev1.DDL: 793,116: reference evaluates to Nothing)"},
-        {{dd_source::D, 87, 64},
+        {{dd::source::D, 87, 64},
          reference_text::not_a_variable,
          R"(C:\\Brenvistor_v4\\dd\\Brenvistor_DTM_v1.ddl:  87, 64: reference must evaluate to variable)"},
-        {{dd_source::U, 1266, 36},
+        {{dd::source::U, 1266, 36},
          reference_text::not_found,
          R"(C:\\Brenvistor_v4\\import\\Brenvistor_UNIV5_rev1.DDL:1266, 36: reference evaluates to Nothing)"},
-        {{dd_source::C, 2241, 62},
+        {{dd::source::C, 2241, 62},
          reference_text::not_found,
          R"(C:\\Brenvistor_v4\\import\\Brenvistor_COMMON7_rev1.DDL:2241, 62: reference evaluates to Nothing)"},
-        {{dd_source::C, 3903, 100},
+        {{dd::source::C, 3903, 100},
          reference_text::not_found,
          R"(C:\\Brenvistor_v4\\import\\Brenvistor_COMMON7_rev1.DDL:3903,100: reference evaluates to Nothing)"},
-        {{dd_source::D, 2962, 30},
+        {{dd::source::D, 2962, 30},
          reference_text::not_variables,
          R"(C:\\Brenvistor_v4\\dd\\Brenvistor_DTM_v1.ddl:2962, 30: reference must evaluate to variables)"},
-        {{dd_source::D, 2515, 30},
+        {{dd::source::D, 2515, 30},
          reference_text::not_a_menu_item,
          R"(C:\\Brenvistor_v4\\dd\\Brenvistor_DTM_v1.ddl:2515, 30: reference must evaluate to variables, menus, )"
          R"(edit displays, or methods )"},
-        {{dd_source::C2, 446, 63},
+        {{dd::source::C2, 446, 63},
          reference_text::not_a_collection,
          R"(C:\\Brenvistor_v4\\import\\Brenvistor_CMN7_2_rev1.DDL: 446, 63: reference must evaluate to collections)"},
-        {{dd_source::C2, 446, 69},
+        {{dd::source::C2, 446, 69},
          reference_text::not_a_method_variable,
          R"(C:\\Brenvistor_v4\\import\\Brenvistor_CMN7_2_rev1.DDL: 446, 69: reference must evaluate to Variable)"},
     };

@@ -193,8 +193,8 @@ TEST(CrossReferences, AMisspeltOrWrongKindNameIsFound)
     };
     static constexpr cmd::Command wrong_array{.number = 2, .transactions = with_a_wrong_array};
     static constexpr pres::MenuEntry entries[] = {
-        {pres::item(u"root_menu", ItemKind::METHOD)},
-        {pres::member(u"dynamic_variables", 0, u"DIGITAL_VALEU", 1, 1)},
+        {dd::item(u"root_menu", ItemKind::METHOD)},
+        {dd::member(u"dynamic_variables", 0, u"DIGITAL_VALEU", 1, 1)},
     };
     static constexpr pres::Menu menu{u"Menu", entries};
 

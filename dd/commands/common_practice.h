@@ -8,7 +8,7 @@
 #include "dd/commands/definitions.h"
 #include "dd/commands/response_texts.h"
 
-namespace zeb::cmd {
+namespace zeb::dd {
 
 // clang-format off
 
@@ -57,7 +57,7 @@ inline constexpr ResponseCode read_transmitter_variables_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_read_transmitter_variables{
     .number = 33,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_transmitter_variables_transactions,
     .codes = read_transmitter_variables_response_codes,
 };
@@ -81,7 +81,7 @@ inline constexpr ResponseCode write_pv_damping_value_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_write_pv_damping_value{
     .number = 34,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_pv_damping_value_transactions,
     .codes = write_pv_damping_value_response_codes,
 };
@@ -115,7 +115,7 @@ inline constexpr ResponseCode write_pv_range_values_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_write_pv_range_values{
     .number = 35,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_pv_range_values_transactions,
     .codes = write_pv_range_values_response_codes,
 };
@@ -134,7 +134,7 @@ inline constexpr ResponseCode set_pv_upper_range_value_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_set_pv_upper_range_value{
     .number = 36,
-    .operation = COMMAND,
+    .operation = CommandOperation::COMMAND,
     .transactions = set_pv_upper_range_value_transactions,
     .codes = set_pv_upper_range_value_response_codes,
 };
@@ -153,7 +153,7 @@ inline constexpr ResponseCode set_pv_lower_range_value_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_set_pv_lower_range_value{
     .number = 37,
-    .operation = COMMAND,
+    .operation = CommandOperation::COMMAND,
     .transactions = set_pv_lower_range_value_transactions,
     .codes = set_pv_lower_range_value_response_codes,
 };
@@ -169,7 +169,7 @@ inline constexpr ResponseCode reset_configuration_change_flag_response_codes[] =
 };
 inline constexpr Command CmdAttrs_reset_configuration_change_flag{
     .number = 38,
-    .operation = COMMAND,
+    .operation = CommandOperation::COMMAND,
     .transactions = reset_configuration_change_flag_transactions,
     .codes = reset_configuration_change_flag_response_codes,
 };
@@ -193,7 +193,7 @@ inline constexpr ResponseCode enter_exit_fixed_pv_current_mode_response_codes[] 
 };
 inline constexpr Command CmdAttrs_enter_exit_fixed_pv_current_mode{
     .number = 40,
-    .operation = COMMAND,
+    .operation = CommandOperation::COMMAND,
     .transactions = enter_exit_fixed_pv_current_mode_transactions,
     .codes = enter_exit_fixed_pv_current_mode_response_codes,
 };
@@ -208,7 +208,7 @@ inline constexpr ResponseCode perform_transmitter_self_test_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_perform_transmitter_self_test{
     .number = 41,
-    .operation = COMMAND,
+    .operation = CommandOperation::COMMAND,
     .transactions = perform_transmitter_self_test_transactions,
     .codes = perform_transmitter_self_test_response_codes,
 };
@@ -223,7 +223,7 @@ inline constexpr ResponseCode perform_master_reset_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_perform_master_reset{
     .number = 42,
-    .operation = COMMAND,
+    .operation = CommandOperation::COMMAND,
     .transactions = perform_master_reset_transactions,
     .codes = perform_master_reset_response_codes,
 };
@@ -241,7 +241,7 @@ inline constexpr ResponseCode set_pv_zero_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_set_pv_zero{
     .number = 43,
-    .operation = COMMAND,
+    .operation = CommandOperation::COMMAND,
     .transactions = set_pv_zero_transactions,
     .codes = set_pv_zero_response_codes,
 };
@@ -263,7 +263,7 @@ inline constexpr ResponseCode write_pv_units_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_write_pv_units{
     .number = 44,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_pv_units_transactions,
     .codes = write_pv_units_response_codes,
 };
@@ -288,7 +288,7 @@ inline constexpr ResponseCode trim_pv_current_dac_zero_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_trim_pv_current_dac_zero{
     .number = 45,
-    .operation = COMMAND,
+    .operation = CommandOperation::COMMAND,
     .transactions = trim_pv_current_dac_zero_transactions,
     .codes = trim_pv_current_dac_zero_response_codes,
 };
@@ -313,7 +313,7 @@ inline constexpr ResponseCode trim_pv_current_dac_gain_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_trim_pv_current_dac_gain{
     .number = 46,
-    .operation = COMMAND,
+    .operation = CommandOperation::COMMAND,
     .transactions = trim_pv_current_dac_gain_transactions,
     .codes = trim_pv_current_dac_gain_response_codes,
 };
@@ -335,7 +335,7 @@ inline constexpr ResponseCode write_pv_transfer_function_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_write_pv_transfer_function{
     .number = 47,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_pv_transfer_function_transactions,
     .codes = write_pv_transfer_function_response_codes,
 };
@@ -379,7 +379,7 @@ inline constexpr ResponseCode read_additional_transmitter_status_response_codes[
 // The common-practice command 48, with more status bytes than the universal 48, read_additional_device_status.
 inline constexpr Command CmdAttrs_read_additional_transmitter_status{
     .number = 48,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_additional_transmitter_status_transactions,
     .codes = read_additional_transmitter_status_response_codes,
 };
@@ -400,7 +400,7 @@ inline constexpr ResponseCode set_transmitter_variable_zero_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_set_transmitter_variable_zero{
     .number = 52,
-    .operation = COMMAND,
+    .operation = CommandOperation::COMMAND,
     .transactions = set_transmitter_variable_zero_transactions,
     .codes = set_transmitter_variable_zero_response_codes,
 };
@@ -427,7 +427,7 @@ inline constexpr ResponseCode write_transmitter_variable_units_response_codes[] 
 };
 inline constexpr Command CmdAttrs_write_transmitter_variable_units{
     .number = 53,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_transmitter_variable_units_transactions,
     .codes = write_transmitter_variable_units_response_codes,
 };
@@ -456,7 +456,7 @@ inline constexpr ResponseCode write_transmitter_variable_damping_value_response_
 };
 inline constexpr Command CmdAttrs_write_transmitter_variable_damping_value{
     .number = 55,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_transmitter_variable_damping_value_transactions,
     .codes = write_transmitter_variable_damping_value_response_codes,
 };
@@ -475,7 +475,7 @@ inline constexpr ResponseCode write_number_of_response_preambles_response_codes[
 };
 inline constexpr Command CmdAttrs_write_number_of_response_preambles{
     .number = 59,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_number_of_response_preambles_transactions,
     .codes = write_number_of_response_preambles_response_codes,
 };
@@ -503,7 +503,7 @@ inline constexpr ResponseCode read_device_variable_trim_guidelines_response_code
 };
 inline constexpr Command CmdAttrs_read_device_variable_trim_guidelines{
     .number = 81,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_device_variable_trim_guidelines_transactions,
     .codes = read_device_variable_trim_guidelines_response_codes,
 };
@@ -528,7 +528,7 @@ inline constexpr ResponseCode read_device_variable_trim_point_response_codes[] =
 };
 inline constexpr Command CmdAttrs_read_device_variable_trim_point{
     .number = 80,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_device_variable_trim_point_transactions,
     .codes = read_device_variable_trim_point_response_codes,
 };
@@ -573,7 +573,7 @@ inline constexpr ResponseCode write_device_variable_trim_point_response_codes[] 
 };
 inline constexpr Command CmdAttrs_write_device_variable_trim_point{
     .number = 82,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_device_variable_trim_point_transactions,
     .codes = write_device_variable_trim_point_response_codes,
 };
@@ -598,11 +598,11 @@ inline constexpr ResponseCode reset_device_variable_trim_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_reset_device_variable_trim{
     .number = 83,
-    .operation = COMMAND,
+    .operation = CommandOperation::COMMAND,
     .transactions = reset_device_variable_trim_transactions,
     .codes = reset_device_variable_trim_response_codes,
 };
 
 // clang-format on
 
-}  // namespace zeb::cmd
+}  // namespace zeb::dd

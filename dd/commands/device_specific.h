@@ -6,7 +6,7 @@
 #include "dd/commands/definitions.h"
 #include "dd/commands/response_texts.h"
 
-namespace zeb::cmd {
+namespace zeb::dd {
 
 // The items the replies of these commands are made of: the two status bytes every
 // reply opens with, the device's own 16-bit status word, and the constant 255.
@@ -28,7 +28,7 @@ inline constexpr ResponseCode enter_progarmming_mode_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_enter_progarmming_mode{
     .number = 130,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = enter_progarmming_mode_transactions,
     .codes = enter_progarmming_mode_response_codes,
 };
@@ -87,7 +87,7 @@ inline constexpr ResponseCode read_parameter_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_read_parameter{
     .number = 131,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_parameter_transactions,
     .codes = read_parameter_response_codes,
 };
@@ -126,11 +126,11 @@ inline constexpr ResponseCode write_parameter_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_write_parameter{
     .number = 132,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_parameter_transactions,
     .codes = write_parameter_response_codes,
 };
 
 // clang-format on
 
-}  // namespace zeb::cmd
+}  // namespace zeb::dd

@@ -4,7 +4,7 @@
 
 #include "dd/commands/definitions.h"
 
-namespace zeb::cmd::text {
+namespace zeb::dd::text {
 
 // clang-format off
 // Each as it is stored: English first, then the French, German and Japanese
@@ -38,4 +38,4 @@ inline constexpr std::u16string_view span_too_small                     = u"Span
 inline constexpr std::u16string_view device_variable_not_allowed        = u"Device variable not allowed";
 // clang-format on
 
-}  // namespace zeb::cmd::text
+}  // namespace zeb::dd::text

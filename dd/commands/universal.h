@@ -5,7 +5,7 @@
 #include "dd/commands/definitions.h"
 #include "dd/commands/response_texts.h"
 
-namespace zeb::cmd {
+namespace zeb::dd {
 
 // clang-format off
 
@@ -41,7 +41,7 @@ inline constexpr ResponseCode read_unique_identifier_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_read_unique_identifier{
     .number = 0,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_unique_identifier_transactions,
     .codes = read_unique_identifier_response_codes,
 };
@@ -71,7 +71,7 @@ inline constexpr ResponseCode read_unique_identifier_with_tag_response_codes[] =
 };
 inline constexpr Command CmdAttrs_read_unique_identifier_with_tag{
     .number = 11,
-    .operation = COMMAND,
+    .operation = CommandOperation::COMMAND,
     .transactions = read_unique_identifier_with_tag_transactions,
     .codes = read_unique_identifier_with_tag_response_codes,
 };
@@ -86,7 +86,7 @@ inline constexpr ResponseCode read_message_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_read_message{
     .number = 12,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_message_transactions,
     .codes = read_message_response_codes,
 };
@@ -101,7 +101,7 @@ inline constexpr ResponseCode read_tag_descriptor_date_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_read_tag_descriptor_date{
     .number = 13,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_tag_descriptor_date_transactions,
     .codes = read_tag_descriptor_date_response_codes,
 };
@@ -116,7 +116,7 @@ inline constexpr ResponseCode read_final_assembly_number_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_read_final_assembly_number{
     .number = 16,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_final_assembly_number_transactions,
     .codes = read_final_assembly_number_response_codes,
 };
@@ -131,7 +131,7 @@ inline constexpr ResponseCode read_long_tag_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_read_long_tag{
     .number = 20,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_long_tag_transactions,
     .codes = read_long_tag_response_codes,
 };
@@ -160,7 +160,7 @@ inline constexpr ResponseCode read_pv_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_read_pv{
     .number = 1,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_pv_transactions,
     .codes = read_pv_response_codes,
 };
@@ -176,7 +176,7 @@ inline constexpr ResponseCode read_pv_current_and_percent_range_response_codes[]
 };
 inline constexpr Command CmdAttrs_read_pv_current_and_percent_range{
     .number = 2,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_pv_current_and_percent_range_transactions,
     .codes = read_pv_current_and_percent_range_response_codes,
 };
@@ -198,7 +198,7 @@ inline constexpr ResponseCode read_dynamic_variables_and_pv_current_response_cod
 };
 inline constexpr Command CmdAttrs_read_dynamic_variables_and_pv_current{
     .number = 3,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_dynamic_variables_and_pv_current_transactions,
     .codes = read_dynamic_variables_and_pv_current_response_codes,
 };
@@ -214,7 +214,7 @@ inline constexpr ResponseCode read_loop_configuration_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_read_loop_configuration{
     .number = 7,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_loop_configuration_transactions,
     .codes = read_loop_configuration_response_codes,
 };
@@ -237,7 +237,7 @@ inline constexpr ResponseCode read_pv_sensor_info_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_read_pv_sensor_info{
     .number = 14,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_pv_sensor_info_transactions,
     .codes = read_pv_sensor_info_response_codes,
 };
@@ -264,7 +264,7 @@ inline constexpr ResponseCode read_pv_output_info_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_read_pv_output_info{
     .number = 15,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_pv_output_info_transactions,
     .codes = read_pv_output_info_response_codes,
 };
@@ -315,7 +315,7 @@ inline constexpr ResponseCode read_additional_device_status_response_codes[] = {
 // The universal command 48 (status bytes 0 to 5, 14, 15); the common-practice 48 is read_additional_transmitter_status.
 inline constexpr Command CmdAttrs_read_additional_device_status{
     .number = 48,
-    .operation = READ,
+    .operation = CommandOperation::READ,
     .transactions = read_additional_device_status_transactions,
     .codes = read_additional_device_status_response_codes,
 };
@@ -336,7 +336,7 @@ inline constexpr ResponseCode write_polling_address_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_write_polling_address{
     .number = 6,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_polling_address_transactions,
     .codes = write_polling_address_response_codes,
 };
@@ -353,7 +353,7 @@ inline constexpr ResponseCode write_message_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_write_message{
     .number = 17,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_message_transactions,
     .codes = write_message_response_codes,
 };
@@ -371,7 +371,7 @@ inline constexpr ResponseCode write_tag_descriptor_date_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_write_tag_descriptor_date{
     .number = 18,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_tag_descriptor_date_transactions,
     .codes = write_tag_descriptor_date_response_codes,
 };
@@ -389,7 +389,7 @@ inline constexpr ResponseCode write_final_assembly_number_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_write_final_assembly_number{
     .number = 19,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_final_assembly_number_transactions,
     .codes = write_final_assembly_number_response_codes,
 };
@@ -411,11 +411,11 @@ inline constexpr ResponseCode write_long_tag_response_codes[] = {
 };
 inline constexpr Command CmdAttrs_write_long_tag{
     .number = 22,
-    .operation = WRITE,
+    .operation = CommandOperation::WRITE,
     .transactions = write_long_tag_transactions,
     .codes = write_long_tag_response_codes,
 };
 
 // clang-format on
 
-}  // namespace zeb::cmd
+}  // namespace zeb::dd

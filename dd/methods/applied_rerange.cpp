@@ -3,7 +3,7 @@
 #include "dd/methods/methods.h"
 #include "dd/methods/shared_steps.h"
 
-namespace zeb {
+namespace zeb::dd {
 
 namespace {
 
@@ -51,8 +51,8 @@ constexpr RangePoint range_points[] = {
     },
 };
 
-constexpr MemberRef process_value = {{u"dynamic_variables", {}, u"DIGITAL_VALUE"}, dd_source::C2, 495, 66, 72};
-constexpr MemberRef process_unit  = {{u"dynamic_variables", {}, u"DIGITAL_UNITS"}, dd_source::C2, 496, 66, 72};
+constexpr MemberRef process_value = {{u"dynamic_variables", {}, u"DIGITAL_VALUE"}, source::C2, 495, 66, 72};
+constexpr MemberRef process_unit  = {{u"dynamic_variables", {}, u"DIGITAL_UNITS"}, source::C2, 496, 66, 72};
 // clang-format on
 
 // Entries of a range-point list.
@@ -105,4 +105,4 @@ void MethodBody_applied_rerange(Method& m)
     }
 }
 
-}  // namespace zeb
+}  // namespace zeb::dd

@@ -3,7 +3,7 @@
 #include "dd/methods/methods.h"
 #include "dd/methods/shared_steps.h"
 
-namespace zeb {
+namespace zeb::dd {
 
 namespace {
 
@@ -69,4 +69,4 @@ void MethodBody_cmd_130(Method& m)
     m.process_abort();
 }
 
-}  // namespace zeb
+}  // namespace zeb::dd

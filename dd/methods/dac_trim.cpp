@@ -10,7 +10,7 @@
 #include "dd/methods/shared_steps.h"
 #include "dd/methods/texts.h"
 
-namespace zeb {
+namespace zeb::dd {
 
 namespace {
 
@@ -220,18 +220,18 @@ void MethodBody_dac_trim(Method& m)
     warn_and_add_return_to_normal(m, disp_string1);
     connect_meter(m, disp_string1);
     set_up_status_handling(m, {device_status, response_codes, xmtr_device_status, xmtr_response_codes});
-    fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(dd_source::C2, 163, 63, 69));
+    fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(source::C2, 163, 63, 69));
     leave_fixed_current_mode_on_abort(m);
-    var_ids[0] = m.var_id(m.resolve(loop_current(dd_source::C2, 176, 69, 75)));
+    var_ids[0] = m.var_id(m.resolve(loop_current(source::C2, 176, 69, 75)));
     do {
-        send_meter_reading(m, status, disp_string1, 45, loop_current(dd_source::C2, 180, 95, 101));
-        m.assign_float(m.resolve(loop_current(dd_source::C2, 182, 71, 77)), 4.0f);
+        send_meter_reading(m, status, disp_string1, 45, loop_current(source::C2, 180, 95, 101));
+        m.assign_float(m.resolve(loop_current(source::C2, 182, 71, 77)), 4.0f);
         test_trim_code_once(m, 45, status, disp_string1, disp_string2, var_ids, retry);
     } while (retry != 0);
-    fix_output(m, status, disp_string1, setting_output_to_20ma, 20.0f, loop_current(dd_source::C2, 202, 63, 69));
+    fix_output(m, status, disp_string1, setting_output_to_20ma, 20.0f, loop_current(source::C2, 202, 63, 69));
     do {
-        send_meter_reading(m, status, disp_string1, 46, loop_current(dd_source::C2, 214, 95, 101));
-        m.assign_float(m.resolve(loop_current(dd_source::C2, 216, 71, 77)), 20.0f);
+        send_meter_reading(m, status, disp_string1, 46, loop_current(source::C2, 214, 95, 101));
+        m.assign_float(m.resolve(loop_current(source::C2, 216, 71, 77)), 20.0f);
         test_trim_code_once(m, 46, status, disp_string1, disp_string2, var_ids, retry);
     } while (retry != 0);
     m.process_abort();
@@ -253,18 +253,18 @@ void MethodBody_transmitter_dac_trim(Method& m)
     set_up_status_handling(m, {device_status, response_codes, xmtr_device_status, xmtr_response_codes});
     warn_and_add_return_to_normal(m, disp_string1);
     connect_meter(m, disp_string1);
-    fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(dd_source::C, 3468, 39, 45));
+    fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(source::C, 3468, 39, 45));
     leave_fixed_current_mode_on_abort(m);
-    var_id[0] = m.var_id(m.resolve(loop_current(dd_source::C, 3482, 44, 50)));
+    var_id[0] = m.var_id(m.resolve(loop_current(source::C, 3482, 44, 50)));
     do {
-        send_meter_reading(m, status, disp_string1, 45, loop_current(dd_source::C, 3487, 67, 73));
-        m.assign_float(m.resolve(loop_current(dd_source::C, 3491, 43, 49)), 4.0f);
+        send_meter_reading(m, status, disp_string1, 45, loop_current(source::C, 3487, 67, 73));
+        m.assign_float(m.resolve(loop_current(source::C, 3491, 43, 49)), 4.0f);
         test_trim_code_in_turn(m, 45, status, disp_string1, disp_string2, output_equal_to_meter, var_id, retry);
     } while (retry != 0);
-    fix_output(m, status, disp_string1, setting_output_to_20ma, 20.0f, loop_current(dd_source::C, 3516, 39, 45));
+    fix_output(m, status, disp_string1, setting_output_to_20ma, 20.0f, loop_current(source::C, 3516, 39, 45));
     do {
-        send_meter_reading(m, status, disp_string1, 46, loop_current(dd_source::C, 3531, 67, 73));
-        m.assign_float(m.resolve(loop_current(dd_source::C, 3535, 43, 49)), 20.0f);
+        send_meter_reading(m, status, disp_string1, 46, loop_current(source::C, 3531, 67, 73));
+        m.assign_float(m.resolve(loop_current(source::C, 3535, 43, 49)), 20.0f);
         test_trim_code_in_turn(m, 46, status, disp_string1, disp_string2, output_equal_to_meter, var_id, retry);
     } while (retry != 0);
     m.process_abort();
@@ -308,20 +308,20 @@ void MethodBody_scaled_dac_trim(Method& m)
         }
     } while (retry != 0);
     connect_meter(m, disp_string1);
-    fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(dd_source::C2, 298, 63, 69));
+    fix_output(m, status, disp_string1, setting_output_to_4ma, 4.0f, loop_current(source::C2, 298, 63, 69));
     leave_fixed_current_mode_on_abort(m);
     do {
         tmp_av = low;
-        send_scaled_reading(m, status, disp_string1, 45, loop_current(dd_source::C2, 314, 71, 77), tmp_av, low, high);
+        send_scaled_reading(m, status, disp_string1, 45, loop_current(source::C2, 314, 71, 77), tmp_av, low, high);
         test_trim_code_in_turn(m, 45, status, disp_string1, disp_string2, scaled_low_equal_to_meter, no_ids, retry);
     } while (retry != 0);
-    fix_output(m, status, disp_string1, setting_output_to_20ma, 20.0f, loop_current(dd_source::C2, 335, 63, 69));
+    fix_output(m, status, disp_string1, setting_output_to_20ma, 20.0f, loop_current(source::C2, 335, 63, 69));
     do {
         tmp_av = high;
-        send_scaled_reading(m, status, disp_string1, 46, loop_current(dd_source::C2, 348, 71, 77), tmp_av, low, high);
+        send_scaled_reading(m, status, disp_string1, 46, loop_current(source::C2, 348, 71, 77), tmp_av, low, high);
         test_trim_code_in_turn(m, 46, status, disp_string1, disp_string2, scaled_high_equal_to_meter, no_ids, retry);
     } while (retry != 0);
     m.process_abort();
 }
 
-}  // namespace zeb
+}  // namespace zeb::dd

@@ -6,7 +6,7 @@
 #include "dd/methods/shared_steps.h"
 #include "dd/methods/texts.h"
 
-namespace zeb {
+namespace zeb::dd {
 
 namespace {
 
@@ -44,7 +44,7 @@ constexpr std::u16string_view reset_trim_points =
 constexpr MemberRef chosen(std::u16string_view member, int line, int element_column, int member_column)
 {
     const ArrayMember reference = {u"transmitter_variables", index_variable(u"device_variable_trim_code"), member};
-    return {reference, dd_source::C, line, element_column, member_column};
+    return {reference, source::C, line, element_column, member_column};
 }
 
 // The variable's trim support when it has both trim points.
@@ -212,4 +212,4 @@ void MethodBody_device_variable_trim_reset(Method& m)
     m.send(80, status);
 }
 
-}  // namespace zeb
+}  // namespace zeb::dd

@@ -3,7 +3,7 @@
 #include "dd/methods/methods.h"
 #include "dd/methods/shared_steps.h"
 
-namespace zeb {
+namespace zeb::dd {
 
 namespace {
 
@@ -29,11 +29,11 @@ struct Level {
     MemberRef reference;
 };
 constexpr Level levels[] = {
-    { 4.0f, loop_current(dd_source::C2, 63, 79, 85)},
-    { 8.0f, loop_current(dd_source::C2, 67, 79, 85)},
-    {12.0f, loop_current(dd_source::C2, 71, 79, 85)},
-    {16.0f, loop_current(dd_source::C2, 75, 79, 85)},
-    {20.0f, loop_current(dd_source::C2, 79, 79, 85)},
+    { 4.0f, loop_current(source::C2, 63, 79, 85)},
+    { 8.0f, loop_current(source::C2, 67, 79, 85)},
+    {12.0f, loop_current(source::C2, 71, 79, 85)},
+    {16.0f, loop_current(source::C2, 75, 79, 85)},
+    {20.0f, loop_current(source::C2, 79, 79, 85)},
 };
 // clang-format on
 
@@ -70,7 +70,7 @@ void MethodBody_loop_test(Method& m)
             m.assign_float(m.resolve(level.reference), level.milliamps);
         } else if (choice == other) {
             m.localize(disp_string1, output);
-            m.get_dev_var_value(disp_string1, no_ids, m.resolve(loop_current(dd_source::C2, 84, 103, 109)));
+            m.get_dev_var_value(disp_string1, no_ids, m.resolve(loop_current(source::C2, 84, 103, 109)));
         } else {
             m.process_abort();
         }
@@ -94,7 +94,7 @@ void MethodBody_loop_test(Method& m)
                 m.abort_with_notice(disp_string1);
             }
         } else {
-            var_id[0] = m.var_id(m.resolve(loop_current(dd_source::C2, 118, 84, 90)));
+            var_id[0] = m.var_id(m.resolve(loop_current(source::C2, 118, 84, 90)));
             m.localize(disp_string1, output_is_fixed);
             m.acknowledge(disp_string1, var_id);
         }
@@ -102,4 +102,4 @@ void MethodBody_loop_test(Method& m)
     m.process_abort();
 }
 
-}  // namespace zeb
+}  // namespace zeb::dd

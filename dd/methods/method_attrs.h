@@ -4,7 +4,7 @@
 
 #include "recipes/method_attrs.h"
 
-namespace zeb {
+namespace zeb::dd {
 
 // clang-format off
 namespace method_text {
@@ -123,4 +123,4 @@ inline constexpr MethodTexts MethodAttrs_Self_Test_Method = {
 };
 // clang-format on
 
-}  // namespace zeb
+}  // namespace zeb::dd

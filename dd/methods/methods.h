@@ -8,7 +8,7 @@
 #include "dd/sources.h"
 #include "recipes/method.h"
 
-namespace zeb {
+namespace zeb::dd {
 
 // The statements of each method body; the dispatch runs them in the method frame.
 void MethodBody_applied_rerange(Method& m);
@@ -29,4 +29,4 @@ void MethodBody_exit_method(Method& m);
 void MethodBody_cmd_130(Method& m);
 void MethodBody_Self_Test_Method(Method& m);
 
-}  // namespace zeb
+}  // namespace zeb::dd

@@ -3,7 +3,7 @@
 #include "dd/methods/methods.h"
 #include "dd/methods/shared_steps.h"
 
-namespace zeb {
+namespace zeb::dd {
 
 namespace {
 
@@ -89,7 +89,7 @@ void MethodBody_leave_fixed_current_mode(Method& m)
     auto& slen1 = m.long_int(u"slen1");
 
     slen1 = 60;
-    m.assign_float(m.resolve(loop_current(dd_source::C2, 446, 63, 69)), 0.0f);
+    m.assign_float(m.resolve(loop_current(source::C2, 446, 63, 69)), 0.0f);
     set_up_status_handling(m, {response_codes, xmtr_response_codes, device_status, xmtr_device_status});
     for (int pass = 1;; ++pass) {
         m.localize(disp_string1, returning_to_original_output);
@@ -110,4 +110,4 @@ void MethodBody_leave_fixed_current_mode(Method& m)
     m.acknowledge(disp_string1, no_ids);
 }
 
-}  // namespace zeb
+}  // namespace zeb::dd

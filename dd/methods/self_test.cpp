@@ -3,7 +3,7 @@
 #include "dd/methods/methods.h"
 #include "dd/methods/shared_steps.h"
 
-namespace zeb {
+namespace zeb::dd {
 
 namespace {
 
@@ -48,4 +48,4 @@ void MethodBody_Self_Test_Method(Method& m)
     }
 }
 
-}  // namespace zeb
+}  // namespace zeb::dd

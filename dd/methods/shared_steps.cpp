@@ -2,7 +2,7 @@
 
 #include "dd/methods/texts.h"
 
-namespace zeb {
+namespace zeb::dd {
 
 void warn_and_add_return_to_normal(Method& m, Chars& text)
 {
@@ -48,4 +48,4 @@ Long ask_yes_no(Method& m, Chars& text, Chars& options, std::u16string_view ques
     return m.select_from_list(text, ids, options);
 }
 
-}  // namespace zeb
+}  // namespace zeb::dd

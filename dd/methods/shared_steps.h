@@ -6,7 +6,7 @@
 
 #include "recipes/method.h"
 
-namespace zeb {
+namespace zeb::dd {
 
 // The opening of the trims, the loop test and the rerange: the warning that the loop must leave automatic control,
 // then return_to_normal on the abort-method list.
@@ -32,4 +32,4 @@ void send_or_abort(Method& m, LONG command, Chars& status, Chars& text);
 // A yes/no question: the index of the answer, 0 for Yes.
 Long ask_yes_no(Method& m, Chars& text, Chars& options, std::u16string_view question, Ids ids);
 
-}  // namespace zeb
+}  // namespace zeb::dd

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace zeb {
+namespace zeb::dd {
 
 // clang-format off
 // The warning that the methods which change the loop's output show first.
@@ -31,4 +31,4 @@ inline constexpr std::u16string_view enter_meter_value =
 inline constexpr std::u16string_view yes_no = u"Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.";
 // clang-format on
 
-}  // namespace zeb
+}  // namespace zeb::dd

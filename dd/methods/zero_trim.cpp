@@ -5,7 +5,7 @@
 #include "dd/methods/shared_steps.h"
 #include "dd/methods/texts.h"
 
-namespace zeb {
+namespace zeb::dd {
 
 namespace {
 
@@ -82,4 +82,4 @@ void MethodBody_zero_trim(Method& m)
     m.process_abort();
 }
 
-}  // namespace zeb
+}  // namespace zeb::dd

@@ -6,7 +6,7 @@
 
 #include "dd/presentation/definitions.h"
 
-namespace zeb::pres {
+namespace zeb::dd {
 
 // clang-format off
 
@@ -232,4 +232,4 @@ inline constexpr Collection CollectionAttrs_device_variable_0{
 
 // clang-format on
 
-}  // namespace zeb::pres
+}  // namespace zeb::dd

@@ -4,7 +4,7 @@
 
 #include "dd/presentation/definitions.h"
 
-namespace zeb::pres {
+namespace zeb::dd {
 
 // clang-format off
 inline constexpr Reference Rerange_Edit_Display_display_items[] = {
@@ -26,4 +26,4 @@ inline constexpr EditDisplay EditDisplayAttrs_Rerange_Edit_Display{
 };
 // clang-format on
 
-}  // namespace zeb::pres
+}  // namespace zeb::dd

@@ -5,7 +5,7 @@
 
 #include "dd/presentation/definitions.h"
 
-namespace zeb::pres {
+namespace zeb::dd {
 
 // clang-format off
 inline constexpr MenuEntry hot_key_items[] = {
@@ -549,4 +549,4 @@ inline constexpr Menu MenuAttrs_upload_variables{
 
 // clang-format on
 
-}  // namespace zeb::pres
+}  // namespace zeb::dd

@@ -4,7 +4,7 @@
 
 #include "dd/presentation/definitions.h"
 
-namespace zeb::pres {
+namespace zeb::dd {
 
 // clang-format off
 inline constexpr Reference device_variable_0_unit_dependents[] = {
@@ -58,4 +58,4 @@ inline constexpr WriteAsOneRelation WriteAsOneSpecifier_range_w_as_one{
 };
 // clang-format on
 
-}  // namespace zeb::pres
+}  // namespace zeb::dd
