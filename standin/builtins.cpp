@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
 namespace zeb::standin {
 
 namespace {

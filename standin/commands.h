@@ -10,7 +10,7 @@
 
 namespace zeb::standin {
 
-class DataItem final : public host_object<DataItem, IDataItem>, public Dumpable {
+class DataItem final : public host_object<DataItem, IDataItem> {
 public:
     explicit DataItem(Host& host) : host_object(host, "DataItem") {}
     HRESULT STDMETHODCALLTYPE put_Kind(LONG* kind) noexcept override;
@@ -19,7 +19,6 @@ public:
     HRESULT STDMETHODCALLTYPE put_Mask(LONG mask) noexcept override;
     HRESULT STDMETHODCALLTYPE put_InfoQualifier(VARIANT_BOOL value) noexcept override;
     HRESULT STDMETHODCALLTYPE put_IndexQualifier(VARIANT_BOOL value) noexcept override;
-    json to_json() const override;
 
     std::optional<LONG> kind;
     std::optional<variant> value;
@@ -35,7 +34,7 @@ public:
     explicit DataItemList(Host& host) : positioned_list(host, "DataItemList", "IDataItemList") {}
 };
 
-class Transaction final : public host_object<Transaction, ITransaction>, public Dumpable {
+class Transaction final : public host_object<Transaction, ITransaction> {
 public:
     explicit Transaction(Host& host);
     HRESULT STDMETHODCALLTYPE put_Number(LONG number) noexcept override;
@@ -43,7 +42,6 @@ public:
     HRESULT STDMETHODCALLTYPE putref_Reply(IDataItemList* list) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Request(IDataItemList** result) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Reply(IDataItemList** result) noexcept override;
-    json to_json() const override;
 
     std::optional<LONG> number;
     DataItemList* request;
@@ -55,14 +53,13 @@ public:
     explicit TransactionList(Host& host) : appending_list(host, "TransactionList", "ITransactionList") {}
 };
 
-class ResponseCode final : public host_object<ResponseCode, IResponseCode>, public Dumpable {
+class ResponseCode final : public host_object<ResponseCode, IResponseCode> {
 public:
     explicit ResponseCode(Host& host) : host_object(host, "ResponseCode") {}
     HRESULT STDMETHODCALLTYPE put_Value(LONG value) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Kind(LONG kind) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Description(BSTR text) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
-    json to_json() const override;
 
     std::optional<LONG> value;
     std::optional<LONG> kind;
@@ -83,7 +80,6 @@ public:
     HRESULT STDMETHODCALLTYPE get_Transactions(ITransactionList** result) noexcept override;
     HRESULT STDMETHODCALLTYPE putref_ResponseCodes(IResponseCodeList* list) noexcept override;
     HRESULT STDMETHODCALLTYPE get_ResponseCodes(IResponseCodeList** result) noexcept override;
-    json to_json() const override;
 
     std::optional<LONG> number;
     std::optional<LONG> operation;

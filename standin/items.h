@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "standin/dumpable.h"
 #include "standin/format.h"
 #include "standin/host.h"
 
@@ -63,7 +62,7 @@ void insert_entry(std::vector<T*>& entries, T* entry, const LONG* before, const 
 
 // A host list whose Add takes the entry and two insert positions.
 template <class Self, class I, class Entry, class EntryInterface>
-class positioned_list : public host_object<Self, I>, public Dumpable {
+class positioned_list : public host_object<Self, I> {
 public:
     positioned_list(Host& host, const char* class_name, const char* interface)
         : host_object<Self, I>(host, class_name), m_add(std::string(interface) + ".Add")
@@ -74,7 +73,6 @@ public:
         return this->op(m_add, {object_arg(item), number_arg(before), number_arg(after)},
                         [&] { insert_entry(entries, entry_of<Entry>(item), before, after); });
     }
-    json to_json() const override;  // dump.cpp, for every list class
 
     std::vector<Entry*> entries;
 
@@ -84,7 +82,7 @@ private:
 
 // A host list whose Add appends the entry.
 template <class Self, class I, class Entry, class EntryInterface>
-class appending_list : public host_object<Self, I>, public Dumpable {
+class appending_list : public host_object<Self, I> {
 public:
     appending_list(Host& host, const char* class_name, const char* interface)
         : host_object<Self, I>(host, class_name), m_add(std::string(interface) + ".Add")
@@ -94,7 +92,6 @@ public:
     {
         return this->op(m_add, {object_arg(item)}, [&] { entries.push_back(entry_of<Entry>(item)); });
     }
-    json to_json() const override;  // dump.cpp, for every list class
 
     std::vector<Entry*> entries;
 
@@ -105,7 +102,6 @@ private:
 class ReferenceList final : public positioned_list<ReferenceList, IReferenceList, ItemRef, IItemRef> {
 public:
     explicit ReferenceList(Host& host) : positioned_list(host, "ReferenceList", "IReferenceList") {}
-    json to_json() const override;
 };
 
 class AttrsObject;
@@ -129,9 +125,10 @@ private:
 
 // What every attribute object shares: its item reference, its record, and whether the
 // host has had it built for a reference.
-class AttrsObject : public Dumpable {
+class AttrsObject {
 public:
     AttrsObject(ItemKind kind, const char* interface_name) : m_kind(kind), m_interface(interface_name) {}
+    virtual ~AttrsObject() = default;
     ItemKind kind() const noexcept { return m_kind; }
     const char* interface_name() const noexcept { return m_interface; }
     virtual HostObject& self() = 0;

@@ -14,7 +14,6 @@ public:
     explicit MethodAttrs(Host& host) : attrs_object(host, "MethodAttrs", ItemKind::METHOD, "IMethodAttrs") {}
     HRESULT STDMETHODCALLTYPE put_Label(BSTR text) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
-    json to_json() const override;
 
     std::optional<std::u16string> label;
     std::optional<std::u16string> help;

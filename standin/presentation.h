@@ -11,12 +11,11 @@
 
 namespace zeb::standin {
 
-class MenuItem final : public host_object<MenuItem, IMenuItem>, public Dumpable {
+class MenuItem final : public host_object<MenuItem, IMenuItem> {
 public:
     explicit MenuItem(Host& host) : host_object(host, "MenuItem") {}
     HRESULT STDMETHODCALLTYPE putref_Reference(IItemRef* ref) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Qualifier(LONG* index, VARIANT_BOOL value) noexcept override;
-    json to_json() const override;
 
     bool reference_put = false;
     ItemRef* reference = nullptr;
@@ -34,17 +33,15 @@ public:
     HRESULT STDMETHODCALLTYPE put_Label(BSTR text) noexcept override;
     HRESULT STDMETHODCALLTYPE putref_Items(IMenuItemList* list) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Items(IMenuItemList** result) noexcept override;
-    json to_json() const override;
 
     std::optional<std::u16string> label;
     MenuItemList* items;
 };
 
-class EditDisplayItem final : public host_object<EditDisplayItem, IEditDisplayItem>, public Dumpable {
+class EditDisplayItem final : public host_object<EditDisplayItem, IEditDisplayItem> {
 public:
     explicit EditDisplayItem(Host& host) : host_object(host, "EditDisplayItem") {}
     HRESULT STDMETHODCALLTYPE putref_Reference(IItemRef* ref) noexcept override;
-    json to_json() const override;
 
     bool reference_put = false;
     ItemRef* reference = nullptr;
@@ -64,7 +61,6 @@ public:
     HRESULT STDMETHODCALLTYPE get_DisplayItems(IEditDisplayItemList** result) noexcept override;
     HRESULT STDMETHODCALLTYPE putref_EditItems(IEditDisplayItemList* list) noexcept override;
     HRESULT STDMETHODCALLTYPE get_EditItems(IEditDisplayItemList** result) noexcept override;
-    json to_json() const override;
 
     std::optional<std::u16string> label;
     EditDisplayItemList* display_items;
@@ -83,7 +79,6 @@ public:
     HRESULT STDMETHODCALLTYPE get_Dependents(IRelationRefList** result) noexcept override;
     HRESULT STDMETHODCALLTYPE putref_Sources(IRelationRefList* list) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Sources(IRelationRefList** result) noexcept override;
-    json to_json() const override;
 
     RelationRefList* dependents;
     RelationRefList* sources;
@@ -95,18 +90,16 @@ public:
     HRESULT STDMETHODCALLTYPE putref_UnitVar(IItemRef** ref) noexcept override;
     HRESULT STDMETHODCALLTYPE putref_Dependents(IRelationRefList* list) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Dependents(IRelationRefList** result) noexcept override;
-    json to_json() const override;
 
     bool unit_var_put = false;
     ItemRef* unit_var = nullptr;
     RelationRefList* dependents;
 };
 
-class WriteAsOneItem final : public host_object<WriteAsOneItem, IWriteAsOneItem>, public Dumpable {
+class WriteAsOneItem final : public host_object<WriteAsOneItem, IWriteAsOneItem> {
 public:
     explicit WriteAsOneItem(Host& host) : host_object(host, "WriteAsOneItem") {}
     HRESULT STDMETHODCALLTYPE putref_Reference(IItemRef* ref) noexcept override;
-    json to_json() const override;
 
     bool reference_put = false;
     ItemRef* reference = nullptr;
@@ -123,12 +116,11 @@ public:
     explicit WriteAsOneSpecifier(Host& host);
     HRESULT STDMETHODCALLTYPE putref_Items(IWriteAsOneItemList* list) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Items(IWriteAsOneItemList** result) noexcept override;
-    json to_json() const override;
 
     WriteAsOneItemList* items;
 };
 
-class ArrayElement final : public host_object<ArrayElement, IArrayElement>, public Dumpable {
+class ArrayElement final : public host_object<ArrayElement, IArrayElement> {
 public:
     explicit ArrayElement(Host& host) : host_object(host, "ArrayElement") {}
     HRESULT STDMETHODCALLTYPE get_Index(SHORT* index) noexcept override;
@@ -136,7 +128,6 @@ public:
     HRESULT STDMETHODCALLTYPE putref_Reference(IItemRef* ref) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Description(BSTR text) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
-    json to_json() const override;
 
     SHORT index = 0;
     ItemRef* reference = nullptr;
@@ -157,7 +148,6 @@ public:
     HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
     HRESULT STDMETHODCALLTYPE putref_Elements(IArrayElementList* list) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Elements(IArrayElementList** result) noexcept override;
-    json to_json() const override;
 
     // The host's own content, set up by a test in place of the array's builder and not
     // logged: the array counts as built, so the Kernel answers from these elements and
@@ -170,14 +160,13 @@ public:
     ArrayElementList* elements;
 };
 
-class CollectionMember final : public host_object<CollectionMember, ICollectionMember>, public Dumpable {
+class CollectionMember final : public host_object<CollectionMember, ICollectionMember> {
 public:
     explicit CollectionMember(Host& host) : host_object(host, "CollectionMember") {}
     HRESULT STDMETHODCALLTYPE put_Name(BSTR name) noexcept override;
     HRESULT STDMETHODCALLTYPE putref_Reference(IItemRef* ref) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Description(BSTR text) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
-    json to_json() const override;
 
     std::u16string name;
     ItemRef* reference = nullptr;
@@ -197,7 +186,6 @@ public:
     HRESULT STDMETHODCALLTYPE put_Label(BSTR text) noexcept override;
     HRESULT STDMETHODCALLTYPE putref_Members(ICollectionMemberList* list) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Members(ICollectionMemberList** result) noexcept override;
-    json to_json() const override;
 
     // As for ArrayAttrs: the collection's content as a test holds it, by member name.
     CollectionAttrs& hold_empty();

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
-
 #include "host/kinds.h"
 #include "standin/context.h"
 
@@ -112,58 +110,6 @@ HRESULT Session::build_once(AttrsObject& item)
         }
     }
     return S_OK;
-}
-
-json Session::dump_item(AttrsObject& item, HRESULT result) const
-{
-    json out = {{"name", to_utf8(item.name())}, {"kind", kind_name(static_cast<LONG>(item.kind()))}};
-    if (FAILED(result)) {
-        out["error"] = hresult_text(result);
-    } else {
-        out["attrs"] = item.to_json();
-    }
-    return out;
-}
-
-json Session::show(AttrsObject& item)
-{
-    json out = dump_item(item, build_once(item));
-    out["diagnostics"] = diagnostics();
-    out["failedBuilds"] = failed_builds();
-    return out;
-}
-
-json Session::dump_all()
-{
-    std::vector<std::pair<AttrsObject*, HRESULT>> results;
-    for (ModelItem* entry : host.items().entries) {
-        results.emplace_back(&entry->attrs, build_once(entry->attrs));
-    }
-    json items = json::array();
-    for (auto& [item, result] : results) {
-        items.push_back(dump_item(*item, result));
-    }
-    return {{"items", items}, {"diagnostics", diagnostics()}, {"failedBuilds", failed_builds()}};
-}
-
-json Session::failed_builds() const
-{
-    json out = json::array();
-    for (const auto& failed : host.kernel().failed_builds) {
-        out.push_back({{"item", to_utf8(failed.name)},
-                       {"kind", kind_name(static_cast<LONG>(failed.kind))},
-                       {"result", hresult_text(failed.result)}});
-    }
-    return out;
-}
-
-json Session::diagnostics() const
-{
-    json out = json::array();
-    for (const auto& text : host.diagnostics()) {
-        out.push_back(to_utf8(text));
-    }
-    return out;
 }
 
 HRESULT Session::execute(std::u16string_view name, bool in_abort)

@@ -6,7 +6,6 @@
 
 #include "host/kinds.h"
 #include "standin/context.h"
-#include "standin/dumpable.h"
 #include "standin/items.h"
 
 namespace zeb::standin {
@@ -34,18 +33,6 @@ public:
     // the way for another item (building it again would add to what the object holds);
     // the result of that one build.
     HRESULT build_once(AttrsObject& item);
-    // The item's attributes as the host holds them, or the failure's code.
-    json dump_item(AttrsObject& item, HRESULT result) const;
-    // Builds one item and dumps it, with the diagnostics posted and the failed builds.
-    json show(AttrsObject& item);
-    // Builds every registered item and dumps them all, each as show() gives it, with the
-    // diagnostics posted and the failed builds.
-    json dump_all();
-    // The diagnostics the host received, in order.
-    json diagnostics() const;
-    // The builds of referenced items that the Kernel had the plug-in make and that failed:
-    // which item, and the code.
-    json failed_builds() const;
     // Runs a method as the host does, with the method's own model item as Obj; a name
     // that no registered method has runs with no Obj.
     HRESULT execute(std::u16string_view name, bool in_abort = false);

@@ -17,31 +17,28 @@ class ClassFlags final : public host_object<ClassFlags, IClassFlags> {
 public:
     explicit ClassFlags(Host& host) : host_object(host, "ClassFlags") {}
     HRESULT STDMETHODCALLTYPE put_Flag(LONG* index, VARIANT_BOOL value) noexcept override;
-    json to_json() const;
 
     std::array<bool, 13> flags{};
 };
 
-class EnumEntry final : public host_object<EnumEntry, IEnumEntry>, public Dumpable {
+class EnumEntry final : public host_object<EnumEntry, IEnumEntry> {
 public:
     explicit EnumEntry(Host& host) : host_object(host, "EnumEntry") {}
     HRESULT STDMETHODCALLTYPE put_Value(LONG value) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Description(BSTR* text) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Description(BSTR text) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Help(BSTR text) noexcept override;
-    json to_json() const override;
 
     std::optional<LONG> value;
     std::optional<std::u16string> description;
     std::optional<std::u16string> help;
 };
 
-class OutputClass final : public host_object<OutputClass, IOutputClass>, public Dumpable {
+class OutputClass final : public host_object<OutputClass, IOutputClass> {
 public:
     explicit OutputClass(Host& host) : host_object(host, "OutputClass") {}
     HRESULT STDMETHODCALLTYPE put_Flag(LONG* index, VARIANT_BOOL value) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Kind(LONG kind) noexcept override;
-    json to_json() const override;
 
     std::optional<LONG> kind;
     std::array<std::optional<bool>, 2> flags{};
@@ -52,19 +49,18 @@ public:
     explicit OutputClassList(Host& host) : appending_list(host, "OutputClassList", "IOutputClassList") {}
 };
 
-class StatusClasses final : public host_object<StatusClasses, IStatusClasses>, public Dumpable {
+class StatusClasses final : public host_object<StatusClasses, IStatusClasses> {
 public:
     explicit StatusClasses(Host& host) : host_object(host, "StatusClasses") {}
     HRESULT STDMETHODCALLTYPE get_OutputClasses(IOutputClassList** result) noexcept override;
     HRESULT STDMETHODCALLTYPE putref_OutputClasses(IOutputClassList* list) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Flag(LONG* index, VARIANT_BOOL value) noexcept override;
-    json to_json() const override;
 
     OutputClassList* output_classes = nullptr;
     std::vector<LONG> flags;  // indexes put True, in the order put
 };
 
-class BitEnumEntry final : public host_object<BitEnumEntry, IBitEnumEntry>, public Dumpable {
+class BitEnumEntry final : public host_object<BitEnumEntry, IBitEnumEntry> {
 public:
     explicit BitEnumEntry(Host& host) : host_object(host, "BitEnumEntry") {}
     HRESULT STDMETHODCALLTYPE put_Mask(LONG mask) noexcept override;
@@ -74,7 +70,6 @@ public:
     HRESULT STDMETHODCALLTYPE get_StatusClasses(IStatusClasses** result) noexcept override;
     HRESULT STDMETHODCALLTYPE putref_StatusClasses(IStatusClasses* classes) noexcept override;
     HRESULT STDMETHODCALLTYPE putref_Action(IItemRef* action) noexcept override;
-    json to_json() const override;
 
     std::optional<LONG> mask;
     std::optional<std::u16string> description;
@@ -84,18 +79,17 @@ public:
     ItemRef* action = nullptr;
 };
 
-class IndexValueList final : public host_object<IndexValueList, IIndexValueList>, public Dumpable {
+class IndexValueList final : public host_object<IndexValueList, IIndexValueList> {
 public:
     explicit IndexValueList(Host& host) : host_object(host, "IndexValueList") {}
     HRESULT STDMETHODCALLTYPE Add(VARIANT* value) noexcept override;
-    json to_json() const override;
 
     std::vector<variant> values;
 };
 
 class ArrayAttrs;
 
-class VarType final : public host_object<VarType, IVarType>, public Dumpable {
+class VarType final : public host_object<VarType, IVarType> {
 public:
     explicit VarType(Host& host) : host_object(host, "VarType") {}
     HRESULT STDMETHODCALLTYPE put_Kind(LONG* kind) noexcept override;
@@ -115,7 +109,6 @@ public:
     HRESULT STDMETHODCALLTYPE putref_IndexArray(IDispatch** array) noexcept override;
     HRESULT STDMETHODCALLTYPE get_IndexValues(IIndexValueList** result) noexcept override;
     HRESULT STDMETHODCALLTYPE putref_IndexValues(IIndexValueList** list) noexcept override;
-    json to_json() const override;
 
     std::optional<LONG> kind;
     std::optional<SHORT> size;
@@ -145,7 +138,6 @@ public:
     HRESULT STDMETHODCALLTYPE putref_Type(IVarType* type) noexcept override;
     HRESULT STDMETHODCALLTYPE put_Handling(LONG* index, VARIANT_BOOL value) noexcept override;
     HRESULT STDMETHODCALLTYPE get_Value(VARIANT* result) noexcept override;
-    json to_json() const override;
 
     ClassFlags& class_flags;
     VarType* type;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/dump.h"
 #include "server/catalogue.h"
 #include "standin/variables.h"
 #include "tests/support.h"
@@ -284,7 +285,7 @@ TEST(CodeTables, EachIsBuiltWithTheRecipeAndHoldsItsTable)
         EXPECT_NO_LEAKS(host, before);
 
         const standin::VarAttrs& var = variable_object(*session, table.name);
-        EXPECT_EQ(var.class_flags.to_json(), standin::json::array({12}));
+        EXPECT_EQ(demo::to_json(var.class_flags), demo::json::array({12}));
         EXPECT_FALSE(var.label || var.help || var.constant_unit || var.edit_actions);
         EXPECT_FALSE(var.handling[0] || var.handling[1]);
         expect_entries(var, table);
@@ -342,13 +343,13 @@ TEST(CodeTables, ComputeVarTypeAnswersAsComputeVarAttrsAndRebuildsRepeatEveryCal
     for (const Table& table : tables) {
         SCOPED_TRACE(table.name);
         Calls by_attrs;
-        standin::json built;
+        demo::json built;
         {
             auto session = make_session();
             session->host.clear_log();
             EXPECT_EQ(compute(*session, table.name), S_OK);
             by_attrs = session->host.log_texts();
-            built = variable_object(*session, table.name).to_json();
+            built = demo::to_json(variable_object(*session, table.name));
 
             session->host.clear_log();
             EXPECT_EQ(compute(*session, table.name), S_OK);
@@ -359,7 +360,7 @@ TEST(CodeTables, ComputeVarTypeAnswersAsComputeVarAttrsAndRebuildsRepeatEveryCal
         session->host.clear_log();
         EXPECT_EQ(compute(*session, table.name, &IDDDataModel::ComputeVarType), S_OK);
         EXPECT_EQ(session->host.log_texts(), by_attrs);
-        EXPECT_EQ(variable_object(*session, table.name).to_json(), built);
+        EXPECT_EQ(demo::to_json(variable_object(*session, table.name)), built);
     }
 }
 

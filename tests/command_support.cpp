@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/dump.h"
+
 namespace zeb::testing {
 
 void hold_value(Session& session, std::u16string_view name, variant value)
@@ -29,7 +31,7 @@ void hold_device(Session& session)
 void CommandTest::expect_response_code(std::u16string_view name, LONG value, const char* kind, const char* description)
 {
     ASSERT_EQ(build(name), S_OK);
-    const auto command = command_object(name).to_json();
+    const auto command = demo::to_json(command_object(name));
     const auto& codes = command["responseCodes"];
     const auto code = std::find_if(codes.begin(), codes.end(), [&](const auto& c) { return c["value"] == value; });
     ASSERT_NE(code, codes.end()) << "no code " << value;

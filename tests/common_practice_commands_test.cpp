@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/dump.h"
 #include "tests/command_support.h"
 
 namespace zeb::testing {
@@ -89,7 +90,7 @@ TEST_F(CommonPracticeCommandsTest, NumbersOperationsCodesAndLookups)
     for (const auto& c : cases) {
         SCOPED_TRACE(to_utf8(c.name));
         ASSERT_EQ(build(c.name), S_OK);
-        const auto json = command_object(c.name).to_json();
+        const auto json = demo::to_json(command_object(c.name));
         EXPECT_EQ(json["number"], c.number);
         EXPECT_EQ(json["operation"], c.operation);
         ASSERT_EQ(json["transactions"].size(), 1u);
@@ -437,7 +438,7 @@ TEST_F(CommonPracticeCommandsTest, TheTwentyOneCodesOfCommand82)
     };
     hold_device(*session);
     ASSERT_EQ(build(u"write_device_variable_trim_point"), S_OK);
-    const auto codes = command_object(u"write_device_variable_trim_point").to_json()["responseCodes"];
+    const auto codes = demo::to_json(command_object(u"write_device_variable_trim_point"))["responseCodes"];
     ASSERT_EQ(codes.size(), std::size(expected));
     for (std::size_t i = 0; i < codes.size(); ++i) {
         SCOPED_TRACE("code " + std::to_string(expected[i].value));

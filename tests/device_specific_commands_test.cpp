@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/dump.h"
 #include "server/catalogue.h"
 #include "standin/commands.h"
 #include "standin/items.h"
@@ -170,7 +171,7 @@ TEST_F(DeviceSpecificCommandsTest, EachCommandHasOnlyResponseCode0)
     for (const char16_t* name : {u"enter_progarmming_mode", u"read_parameter", u"write_parameter"}) {
         SCOPED_TRACE(to_utf8(name));
         ASSERT_EQ(build(name).hr, S_OK);
-        const auto codes = command_object(name).to_json()["responseCodes"];
+        const auto codes = demo::to_json(command_object(name))["responseCodes"];
         ASSERT_EQ(codes.size(), 1u);
         EXPECT_EQ(codes[0]["value"], 0);
         EXPECT_EQ(codes[0]["kind"], "SUCCESS");

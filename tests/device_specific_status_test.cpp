@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/dump.h"
 #include "standin/variables.h"
 #include "tests/support.h"
 #include "tests/variable_calls.h"
@@ -126,7 +127,7 @@ TEST(DeviceSpecificStatus, EachMakesTheCallsOfItsOrderOfGroupsAndItsTexts)
             EXPECT_EQ(compute_variable(*session, c.name, op), S_OK);
             EXPECT_EQ(session->host.log_texts(), c.expected);
             EXPECT_NO_LEAKS(session->host, before);
-            EXPECT_EQ(var.class_flags.to_json(), standin::json::array({8, 9, 10}));
+            EXPECT_EQ(demo::to_json(var.class_flags), demo::json::array({8, 9, 10}));
             EXPECT_EQ(var.handling[0], false);
             EXPECT_EQ(var.handling[1], true);
         }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/dump.h"
 #include "standin/commands.h"
 #include "standin/context.h"
 #include "standin/items.h"
@@ -337,8 +338,8 @@ TEST(CollectionSweep, FailuresAtEveryOperation)
 TEST(DeviceDump, NoDiagnosticAndTheUniversalCommandsReachTheCollectionsVariables)
 {
     auto session = make_session();
-    const auto dump = session->dump_all();
-    EXPECT_EQ(dump.at("diagnostics"), standin::json::array());
+    const auto dump = demo::dump_all(*session);
+    EXPECT_EQ(dump.at("diagnostics"), demo::json::array());
     auto replies = [&](std::u16string_view name) {
         std::vector<std::vector<std::string>> out;
         for (const auto* transaction : registered_object<standin::CmdAttrs>(*session, name).transactions.entries) {

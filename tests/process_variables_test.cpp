@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/dump.h"
 #include "server/catalogue.h"
 #include "standin/variables.h"
 #include "tests/support.h"
@@ -270,7 +271,7 @@ TEST(ProcessVariables, TheParametersFollowTheirNumbers)
         ASSERT_TRUE(var.label);
         EXPECT_EQ(to_utf8(*var.label).substr(0, prefix.size() + 1), n == 0 ? "P00" : prefix + "-");
         EXPECT_FALSE(var.help);
-        EXPECT_EQ(var.class_flags.to_json(), standin::json::array({8}));
+        EXPECT_EQ(demo::to_json(var.class_flags), demo::json::array({8}));
         EXPECT_EQ(var.handling[0], n < 60);
         EXPECT_EQ(var.handling[1], true);
         EXPECT_EQ(var.type->kind, 0);
@@ -294,7 +295,7 @@ TEST(ProcessVariables, EveryOneBuildsThroughBothRequestsAlike)
     ASSERT_EQ(names.size(), 89u);
     EXPECT_EQ(names.back(), "alarm_select_code");
     std::vector<Calls> by_attrs;
-    std::vector<standin::json> built;
+    std::vector<demo::json> built;
     {
         auto session = make_session();
         for (const std::string& name : names) {
@@ -303,7 +304,7 @@ TEST(ProcessVariables, EveryOneBuildsThroughBothRequestsAlike)
             const auto before = session->host.snapshot();
             EXPECT_EQ(compute(*session, name), S_OK);
             by_attrs.push_back(session->host.log_texts());
-            built.push_back(registered_object<standin::VarAttrs>(*session, to_utf16(name)).to_json());
+            built.push_back(demo::to_json(registered_object<standin::VarAttrs>(*session, to_utf16(name))));
             EXPECT_NO_LEAKS(session->host, before);
         }
         EXPECT_TRUE(session->host.diagnostics().empty());
@@ -314,7 +315,7 @@ TEST(ProcessVariables, EveryOneBuildsThroughBothRequestsAlike)
         session->host.clear_log();
         EXPECT_EQ(compute(*session, names[i], &IDDDataModel::ComputeVarType), S_OK);
         EXPECT_EQ(session->host.log_texts(), by_attrs[i]);
-        EXPECT_EQ(registered_object<standin::VarAttrs>(*session, to_utf16(names[i])).to_json(), built[i]);
+        EXPECT_EQ(demo::to_json(registered_object<standin::VarAttrs>(*session, to_utf16(names[i]))), built[i]);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/answers.h"
 #include "tests/method_support.h"
 
 namespace zeb::testing {
@@ -12,7 +13,7 @@ namespace {
 
 TEST(StandInBuiltins, TheAnswersFileGivesEveryPartOfAScript)
 {
-    const auto script = standin::script_from_json(nlohmann::json::parse(R"({
+    const auto script = demo::script_from_json(nlohmann::json::parse(R"({
         "choices": [0, 6], "entries": [12.5], "responseCodes": {"40": [3, 0], "41": [16]},
         "moreStatus": [32, 0], "aborts": [{"builtin": "Acknowledge", "nth": 2}, {"builtin": "Delay"}],
         "aborted": true, "abortMethods": ["exit_method"], "values": {"p00": 1021}, "ids": {"Value_var0": 11}})"));
@@ -28,7 +29,7 @@ TEST(StandInBuiltins, TheAnswersFileGivesEveryPartOfAScript)
     EXPECT_EQ(script.abort_methods, std::vector<std::u16string>{u"exit_method"});
     EXPECT_EQ(script.values.at(u"p00"), 1021);
     EXPECT_EQ(script.ids.at(u"Value_var0"), 11);
-    EXPECT_TRUE(standin::script_from_json(nlohmann::json::object()).choices.empty());
+    EXPECT_TRUE(demo::script_from_json(nlohmann::json::object()).choices.empty());
 }
 
 TEST(StandInBuiltins, AScriptThatRunsOutFailsTheCallAndSaysWhich)

@@ -2,6 +2,7 @@
 // reference tracking must themselves be right for the other tests to mean anything.
 #include <nlohmann/json.hpp>
 
+#include "demo/dump.h"
 #include "server/catalogue.h"
 #include "standin/context.h"
 #include "standin/items.h"
@@ -111,9 +112,9 @@ TEST(StandIn, AFailedBuildOfAReferencedItemIsKept)
     auto held = ref.ref<IItemRef>();
     com_ptr<IDispatch> attrs;
     EXPECT_EQ(session->host.kernel().ref<IKernel>()->GetVarAttrs(held.address(), attrs.put()), S_OK);
-    EXPECT_EQ(session->failed_builds(),
-              standin::json::array(
-                  {{{"item", to_utf8(unbuilt)}, {"kind", "VARIABLE"}, {"result", "E_POINTER (0x80004003)"}}}));
+    EXPECT_EQ(
+        demo::failed_builds(*session),
+        demo::json::array({{{"item", to_utf8(unbuilt)}, {"kind", "VARIABLE"}, {"result", "E_POINTER (0x80004003)"}}}));
 }
 
 TEST(StandIn, ResultsShowByNameAndHexValue)

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/dump.h"
 #include "standin/format.h"
 #include "tests/command_support.h"
 
@@ -51,7 +52,7 @@ TEST_F(UniversalCommandsTest, NumbersOperationsTransactionsAndCodeCounts)
     for (const auto& c : cases) {
         SCOPED_TRACE(to_utf8(c.name));
         ASSERT_EQ(build(c.name), S_OK);
-        const auto json = command_object(c.name).to_json();
+        const auto json = demo::to_json(command_object(c.name));
         EXPECT_EQ(json["number"], c.number);
         EXPECT_EQ(json["operation"], c.operation);
         std::vector<LONG> numbers;
@@ -347,7 +348,7 @@ TEST_F(UniversalCommandsTest, AnElementWithoutCollectionIsAskedForTheMemberAndTh
                                         {"response_code", "device_status", "nothing", "nothing"},
                                         {},
                                         {"response_code", "device_status", "nothing", "PV_Value"}}));
-    const auto json = command_object(u"read_pv").to_json();
+    const auto json = demo::to_json(command_object(u"read_pv"));
     EXPECT_EQ(json["number"], 1);
     EXPECT_EQ(json["operation"], "READ");
     std::vector<std::pair<LONG, std::string>> codes;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "dd/variables/definitions.h"
+#include "demo/dump.h"
 #include "server/catalogue.h"
 #include "standin/context.h"
 #include "standin/items.h"
@@ -379,9 +380,9 @@ TEST(VariableRecipe, AnIndexAllowsTheElementIndexesOfItsArray)
 // The demo host's dump shows what the builds put.
 TEST(VariableRecipe, TheDumpShowsWhatTheRecipePut)
 {
-    using standin::json;
+    using demo::json;
     auto session = prepared_session();
-    auto dump = [&](const char16_t* name, Builder builder) { return built(*session, builder, name).to_json(); };
+    auto dump = [&](const char16_t* name, Builder builder) { return demo::to_json(built(*session, builder, name)); };
     const json status = dump(u"device_status", variable<device_status>);
     EXPECT_EQ(status["classFlags"], json::array({7, 9, 10}));
     EXPECT_EQ(status["handling"], json({{"write", false}, {"read", true}}));
@@ -451,7 +452,7 @@ TEST(VariableRecipe, ALookupThatFindsNothingEndsTheBuildWithEPointer)
         const auto before = session->host.snapshot();
         EXPECT_EQ(build(*session, lookup.builder, u"p00"), E_POINTER);
         EXPECT_EQ(session->host.log_texts().back(), lookup.last_call);
-        EXPECT_EQ(variable_object(*session, u"p00").class_flags.to_json(), standin::json::array({8}));
+        EXPECT_EQ(demo::to_json(variable_object(*session, u"p00").class_flags), demo::json::array({8}));
         EXPECT_NO_LEAKS(session->host, before);
     }
 }

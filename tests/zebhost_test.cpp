@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/dump.h"
 #include "tests/support.h"
 
 extern char** environ;
@@ -244,13 +245,13 @@ TEST(DemoHost, DumpShowsEveryItemAsShowDoes)
     const Scratch scratch;
     const Outcome outcome = run_demo_host(scratch, {"dump", "--json"}, {});
     ASSERT_EQ(outcome.exit_code, 0) << outcome.out.substr(0, 2000);
-    const standin::json dump = standin::json::parse(outcome.out);
+    const demo::json dump = demo::json::parse(outcome.out);
     ASSERT_EQ(dump.at("items").size(), 315u);
-    for (const standin::json& item : dump.at("items")) {
+    for (const demo::json& item : dump.at("items")) {
         const std::string name = item.at("name");
         SCOPED_TRACE(name);
         auto session = make_session();
-        standin::json shown = session->show(*session->find(to_utf16(name)));
+        demo::json shown = demo::show(*session, *session->find(to_utf16(name)));
         shown.erase("diagnostics");
         shown.erase("failedBuilds");
         EXPECT_EQ(item.dump(), shown.dump());

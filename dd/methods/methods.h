@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "dd/methods/method_attrs.h"
+#include "dd/methods/labels.h"
 #include "dd/sources.h"
 #include "recipes/method.h"
 

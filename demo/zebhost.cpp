@@ -9,12 +9,15 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "demo/answers.h"
+#include "demo/dump.h"
 #include "server/server.h"
 #include "standin/builtins.h"
 #include "standin/module_loader.h"
 #include "standin/session.h"
 
 using namespace zeb;
+using namespace zeb::demo;
 using namespace zeb::standin;
 
 namespace {
@@ -107,7 +110,7 @@ json run_method(Session& session, const std::string& name, Script script, bool i
             {"result", hresult_text(result)},
             {"log", method_log(session.host)},
             {"diagnostics", diagnostics},
-            {"failedBuilds", session.failed_builds()},
+            {"failedBuilds", failed_builds(session)},
             {"values", values},
             {"unanswered", builtins.unanswered}};
 }
@@ -258,11 +261,11 @@ int main(int argc, char** argv)
             return out["result"] == hresult_text(S_OK) ? 0 : 2;
         }
         if (*show) {
-            const json out = session.show(*session.find(to_utf16(name)));
+            const json out = demo::show(session, *session.find(to_utf16(name)));
             print(out, as_json);
             return out.contains("error") ? 2 : 0;
         }
-        print(session.dump_all(), as_json);
+        print(dump_all(session), as_json);
         return 0;
     } catch (const answers_error& e) {
         std::cerr << e.what() << "\n";

@@ -1,6 +1,9 @@
 // The demo host's answers file, checked as a whole before a run: a mistake found only
 // when the method reaches it would look like the plug-in's fault, and a value silently
 // wrapped into its type would run the method on an answer nobody gave.
+#include "demo/answers.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -12,14 +15,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "standin/builtins.h"
+namespace zeb::demo {
 
-namespace zeb::standin {
+using standin::Abort;
+using standin::builtin_names;
+using standin::Script;
 
 // The answers file is read as plain JSON: key order does not matter to it.
 using answers_json = nlohmann::json;
 
 namespace {
+
+bool is_builtin_name(std::string_view name)
+{
+    return std::find(builtin_names.begin(), builtin_names.end(), name) != builtin_names.end();
+}
 
 const char* type_name(const answers_json& value)
 {
@@ -342,11 +352,6 @@ std::string explanation(std::string what)
 
 }  // namespace
 
-bool is_builtin_name(std::string_view name)
-{
-    return std::find(builtin_names.begin(), builtin_names.end(), name) != builtin_names.end();
-}
-
 Script script_from_json(const nlohmann::json& answers)
 {
     Checker check;
@@ -475,4 +480,4 @@ answers_error::answers_error(std::vector<std::string> mistakes_)
 {
 }
 
-}  // namespace zeb::standin
+}  // namespace zeb::demo
