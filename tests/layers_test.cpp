@@ -3,16 +3,7 @@
 // reached a higher one would tie a recipe to one device or the data to the server.
 #include <filesystem>
 #include <fstream>
-// GCC 12 with ASan at -O1 warns of an uninitialised std::function in the regex automaton
-// where there is none (GCC bug 105616).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
 #include <regex>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 #include <gtest/gtest.h>
 
