@@ -90,3 +90,26 @@ function(zeb_split_debug_info target)
     WORKING_DIRECTORY $<TARGET_FILE_DIR:${target}>
     VERBATIM)
 endfunction()
+
+# Programs that the build machine cannot run are compiled for their errors only: each
+# target's C++ sources, with the target's own flags and usage requirements, go through the
+# compiler without code generation (TARGET_syntax), and the target leaves the default build.
+# An empty file stands for each object, so that only a changed source is checked again.
+function(zeb_compile_only)
+  foreach(target ${ARGN})
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(TRANSFORM sources PREPEND ${dir}/ REGEX "^[^/]")
+    add_library(${target}_syntax OBJECT ${sources})
+    foreach(property LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+      get_target_property(value ${target} ${property})
+      if(value)
+        set_property(TARGET ${target}_syntax APPEND PROPERTY ${property} ${value})
+      endif()
+    endforeach()
+    target_compile_options(${target}_syntax PRIVATE -fsyntax-only)
+    set_target_properties(${target}_syntax PROPERTIES RULE_LAUNCH_COMPILE "${CMAKE_COMMAND} -E touch <OBJECT> &&")
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endforeach()
+endfunction()
