@@ -16,8 +16,8 @@ com_ptr<IItemRef> make_item_ref(std::u16string_view name, ItemKind kind);
 // query: the host sees it even on an object already held as IItemRef (context.h).
 com_ptr<IItemRef> queried(const com_ptr<IItemRef>& ref);
 
-// The model item of an attribute object, which the host hands out as a plain object,
-// queried for IModelItem.
+// The model item of an attribute object, queried for IModelItem as soon as the host
+// hands it out (context.h); registration alone hands it on unqueried.
 template <class Attrs>
 com_ptr<IModelItem> model_item_of(const com_ptr<Attrs>& attrs)
 {

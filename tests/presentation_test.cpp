@@ -83,6 +83,7 @@ TEST(UnitRelation, TheUnitVariableFirstThenItsElevenDependentsAppended)
 TEST(UnitRelation, PvUnitRelationResolvesItsUnitAndFourDependents)
 {
     auto session = make_session();
+    const auto before = session->host.snapshot();
     ASSERT_EQ(build(*session, u"pvUnitRelation"), S_OK);
     const auto& relation = registered_object<standin::UnitSpecifier>(*session, u"pvUnitRelation");
     // The unit variable is the member's own reference, asked for a second time.
@@ -121,6 +122,7 @@ TEST(UnitRelation, PvUnitRelationResolvesItsUnitAndFourDependents)
     EXPECT_EQ(*(put - 2), "IItemRef.get_Kind()");  // read once
     EXPECT_EQ(count(log, "IItemRef.get_Kind()"), 5u);
     EXPECT_TRUE(session->host.diagnostics().empty());
+    EXPECT_NO_LEAKS(session->host, before);
 }
 
 TEST(UnitRelation, WithoutElementZeroNoUnitVariableAndOnlyThePlainDependents)
@@ -196,6 +198,20 @@ TEST(EditDisplay, ListsFilledFromTheFrontEndInDdOrder)
     EXPECT_EQ(count(log, "IEditDisplayItemList.Add(EditDisplayItem, 1, 0)"), 4u);
     const auto edit = std::find(log.begin(), log.end(), "IEditDisplayAttrs.putref_EditItems(EditDisplayItemList)");
     ASSERT_NE(edit, log.end());
+    // The shown items, the last first: each member resolved, its kind read once, and its
+    // own reference handed on as returned.
+    auto shown_item = [](const std::string& member, const std::string& variable) {
+        return joined({resolved(member, variable),
+                       {"CoCreateInstance(EditDisplayItem, IEditDisplayItem)",
+                        "IEditDisplayItem.putref_Reference(ItemRef(\"" + variable + "\", 0))",
+                        "IEditDisplayAttrs.get_DisplayItems()", "IEditDisplayItemList.Add(EditDisplayItem, 1, 0)"}});
+    };
+    EXPECT_EQ(std::vector<std::string>(log.begin() + 1, edit - 1),
+              joined({{"CoCreateInstance(EditDisplayItemList, IEditDisplayItemList)",
+                       "IEditDisplayAttrs.putref_DisplayItems(EditDisplayItemList)"},
+                      shown_item("LOWER_SENSOR_LIMIT", "LSL_var0"),
+                      shown_item("UPPER_SENSOR_LIMIT", "USL_var0")}));
+    EXPECT_EQ(*(edit - 1), "CoCreateInstance(EditDisplayItemList, IEditDisplayItemList)");
     EXPECT_EQ(
         std::vector<std::string>(edit + 1, log.end()),
         (std::vector<std::string>{

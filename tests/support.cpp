@@ -157,7 +157,8 @@ std::vector<std::string> member_calls(const std::string& array, const std::strin
     return joined({element_calls(array, "device_variable_0"),
                    {
                        "IModelItem.get_CollectionAttrs()",
-                       R"(IKernel.GetCollectionMember(CollectionAttrs("device_variable_0"), BSTR:")" + member + "\")",
+                       R"(IKernel.GetCollectionMember(CollectionAttrs("device_variable_0"), BSTR:)" +
+                           standin::quote_text(to_utf16(member)) + ")",
                        "QueryInterface(ModelItem(" + name + ", 0), IModelItem)",
                        "IModelItem.get_ItemRef()",
                        "QueryInterface(ItemRef(" + name + ", 0), IItemRef)",
