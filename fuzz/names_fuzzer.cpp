@@ -234,7 +234,7 @@ constexpr Operation compute_of(const char* name)
 
 // clang-format off
 const Operation operations[] = {
-#define ZEB_COMPUTE_OF(kind, code, I, attrs_class, init, compute, list) compute_of<kinds::kind>(#compute),
+#define ZEB_COMPUTE_OF(kind, code, I, attrs_class, compute, list) compute_of<kinds::kind>(#compute),
     ZEB_ITEM_KINDS(ZEB_COMPUTE_OF)
 #undef ZEB_COMPUTE_OF
     {"ComputeVarType", ItemKind::VARIABLE,

@@ -91,8 +91,7 @@ com_ptr<IModelItem> find_element(const Context& context, IDispatch* array_object
 
 com_ptr<IModelItem> find_array_element(const Context& context, std::u16string_view array, const ElementIndex& index)
 {
-    com_ptr<IModelItem> array_item;
-    check(find_array(context, array)->get_ModelItem(array_item.put()));
+    const com_ptr<IModelItem> array_item = model_item_of(find_array(context, array));
     variant at = index_value(context, index);
     com_ptr<IDispatch> array_object;
     check(array_item->get_ArrayAttrs(array_object.put()));

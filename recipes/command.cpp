@@ -1,6 +1,7 @@
 #include "recipes/command.h"
 
 #include <iterator>
+#include <span>
 
 #include "recipes/references.h"
 
@@ -47,7 +48,7 @@ void add_item(const Context& context, const com_ptr<ITransaction>& transaction, 
 
 // Items go in at the front, so they are built from the last in wire order to the first.
 void add_items(const Context& context, const com_ptr<ITransaction>& transaction, ListGetter list_of,
-               std::initializer_list<Item> items)
+               std::span<const Item> items)
 {
     for (auto item = std::rbegin(items); item != std::rend(items); ++item) {
         add_item(context, transaction, list_of, *item);

@@ -3,7 +3,7 @@
 // codes with kinds and texts) that one procedure writes into the host's command object.
 #pragma once
 
-#include <initializer_list>
+#include <cstddef>
 #include <string_view>
 
 #include "recipes/array_member.h"
@@ -56,13 +56,15 @@ constexpr Item member(std::u16string_view array, SHORT index, std::u16string_vie
     return member(array, ElementIndex{index, {}}, name, at);
 }
 
-// One row of a command's table of transactions. Its items stay braced lists in the row:
-// a row reaches a build only through a Table, whose array is constexpr, and there the
-// lists are constant data as well.
+// The longest request and reply of the device's commands, in items.
+inline constexpr std::size_t longest_request = 8;
+inline constexpr std::size_t longest_reply = 26;
+
+// One row of a command's table of transactions, its items held in the row.
 struct Transaction {
     LONG number = 0;
-    std::initializer_list<Item> request{};  // wire order, first byte first
-    std::initializer_list<Item> reply{};
+    Few<Item, longest_request> request{};  // wire order, first byte first
+    Few<Item, longest_reply> reply{};
 };
 
 struct ResponseCode {

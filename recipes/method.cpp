@@ -156,15 +156,23 @@ long_array& Method::id_array(std::u16string_view name, ULONG size)
     return *local.ids;
 }
 
-// The builtins object is obtained at the body's first statement, once its locals exist.
+// The builtins object is obtained at the body's first statement, once its locals exist,
+// also where that statement calls no builtin (a text put into a local, a response code
+// read, a reference resolved): the host sees GetBuiltins first all the same.
+void Method::obtain_builtins()
+{
+    if (m_builtins) {
+        return;
+    }
+    com_ptr<IDispatch> found;
+    check(m_context.model->GetBuiltins(m_obj, m_name, found.put()));
+    m_builtins = found.as<IMethodBuiltins>();
+    m_builtins2 = found.as<IMethodBuiltins2>();
+}
+
 IMethodBuiltins& Method::builtins()
 {
-    if (!m_builtins) {
-        com_ptr<IDispatch> found;
-        check(m_context.model->GetBuiltins(m_obj, m_name, found.put()));
-        m_builtins = found.as<IMethodBuiltins>();
-        m_builtins2 = found.as<IMethodBuiltins2>();
-    }
+    obtain_builtins();
     return *m_builtins.get();
 }
 
@@ -282,7 +290,7 @@ void Method::localize(Chars& local, std::u16string_view text)
 
 void Method::put_value(Chars& local, std::u16string_view text)
 {
-    builtins();
+    obtain_builtins();
     check(local.m_object->put_Value(bstr(text).get()));
 }
 
@@ -351,7 +359,7 @@ void Method::send(LONG command, Chars& status)
 
 BYTE Method::response_code(Chars& status)
 {
-    builtins();
+    obtain_builtins();
     BYTE code = 0;
     check(status.m_object->get_Char(0, &code));
     return code;
@@ -469,11 +477,12 @@ LONG Method::var_id(std::u16string_view name)
 
 // --- member resolution ---
 
-// As commands resolve array members, but a missing array or element is no diagnostic,
-// an element must be a collection, and a failure gives "!Nothing!" for the builtin.
+// As commands resolve array members, but a missing array, element or element collection
+// is no diagnostic, an element must be a collection, and a failure gives "!Nothing!" for
+// the builtin.
 std::u16string Method::resolve(const MemberRef& ref)
 {
-    builtins();
+    obtain_builtins();
     const std::u16string nothing(nothing_name);
     const com_ptr<IArrayAttrs> array = find_array(m_context, ref.reference.array);
     if (!array) {
@@ -490,10 +499,13 @@ std::u16string Method::resolve(const MemberRef& ref)
                                   reference_text::not_a_collection);
         return nothing;
     }
-    com_ptr<IDispatch> collection;
-    check(element->get_CollectionAttrs(collection.put()));
-    const com_ptr<IModelItem> member =
-        find_member(m_context, collection.as<ICollectionAttrs>().get(), ref.reference.member);
+    com_ptr<IDispatch> found;
+    check(element->get_CollectionAttrs(found.put()));
+    const com_ptr<ICollectionAttrs> collection = taken_as<ICollectionAttrs>(found);
+    if (!collection) {
+        return nothing;
+    }
+    const com_ptr<IModelItem> member = find_member(m_context, collection.get(), ref.reference.member);
     if (!member) {
         post_reference_diagnostic(m_context, {ref.path, ref.line, ref.member_column}, reference_text::not_found);
         return nothing;

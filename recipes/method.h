@@ -174,6 +174,7 @@ private:
         std::unique_ptr<long_array> ids;
     };
 
+    void obtain_builtins();
     IMethodBuiltins& builtins();
     void check_abort();
     void run_abort_methods();

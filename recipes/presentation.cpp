@@ -38,12 +38,13 @@ void add_edit_display_items(const Context& context, const com_ptr<IEditDisplayAt
 
 // --- arrays ---
 
-// A plain reference, or what another array's element stands for: that element's own
-// reference, or no reference call at all when the element is missing.
+// A plain reference, queried for IItemRef as it is handed on, or what another array's
+// element stands for: that element's own reference as returned, or no reference call at
+// all when the element is missing.
 void put_element_reference(const Context& context, const com_ptr<IArrayElement>& element, const Reference& reference)
 {
     if (!reference.resolved()) {
-        check(element->putref_Reference(make_item_ref(reference.name, reference.kind).get()));
+        check(element->putref_Reference(queried(make_item_ref(reference.name, reference.kind)).get()));
         return;
     }
     com_ptr<IModelItem> found = find_array_element(context, reference.member.array, reference.member.index);
@@ -62,6 +63,8 @@ template <class I>
 using RefListGetter = HRESULT (STDMETHODCALLTYPE I::*)(IRelationRefList**);
 
 // Appends each entry that stands for a variable; one that does not resolve is left out.
+// A resolved entry goes to the list queried for IItemRef once more, right before the Add
+// (context.h); a plain one as it was made.
 template <class I>
 void add_relation_entries(const Context& context, const com_ptr<I>& obj, RefListGetter<I> list_of,
                           std::span<const Reference> entries)
@@ -73,6 +76,9 @@ void add_relation_entries(const Context& context, const com_ptr<I>& obj, RefList
         }
         com_ptr<IRelationRefList> list;
         check((obj.get()->*list_of)(list.put()));
+        if (entry.resolved()) {
+            ref = queried(ref);
+        }
         check(list->Add(ref.address()));
     }
 }
@@ -139,7 +145,7 @@ com_ptr<ICollectionAttrs> build(const Context&, ICollectionAttrs** Obj, const Co
     for (const CollectionMember& entry : data.members) {
         auto member = create_instance<ICollectionMember>(clsid::CollectionMember);
         check(member->put_Name(bstr(entry.name).get()));
-        check(member->putref_Reference(make_item_ref(entry.variable, ItemKind::VARIABLE).get()));
+        check(member->putref_Reference(queried(make_item_ref(entry.variable, ItemKind::VARIABLE)).get()));
         check(member->put_Description(bstr(entry.description).get()));
         check(member->put_Help(bstr(entry.help).get()));
         com_ptr<ICollectionMemberList> list;
@@ -179,7 +185,7 @@ com_ptr<IWriteAsOneSpecifier> build(const Context& context, IWriteAsOneSpecifier
             continue;
         }
         auto item = create_instance<IWriteAsOneItem>(clsid::WriteAsOneItem);
-        check(item->putref_Reference(ref.get()));
+        check(item->putref_Reference(queried(ref).get()));
         com_ptr<IWriteAsOneItemList> list;
         check(obj->get_Items(list.put()));
         LONG before = 0;  // (0, 0) appends

@@ -11,4 +11,6 @@ com_ptr<IItemRef> make_item_ref(std::u16string_view name, ItemKind kind)
     return ref;
 }
 
+com_ptr<IItemRef> queried(const com_ptr<IItemRef>& ref) { return ref.as<IItemRef>(); }
+
 }  // namespace zeb

@@ -41,16 +41,6 @@ com_ptr<IStatusClasses> status_classes_of(const com_ptr<IBitEnumEntry>& bit)
     return classes;
 }
 
-// The record of an item that Kernel resolved to `resolved`, an attribute object of Attrs,
-// queried once more for IModelItem: the host sees that query too (context.h).
-template <class Attrs>
-com_ptr<IModelItem> record_of(const com_ptr<IDispatch>& resolved)
-{
-    com_ptr<IModelItem> item;
-    check(resolved.as<Attrs>()->get_ModelItem(item.put()));
-    return item.as<IModelItem>();
-}
-
 // The largest value, mask or the like of a list.
 template <class List, class Project>
 LONG largest(const List& list, Project project)
@@ -275,7 +265,7 @@ void make(const Context& context, IVarAttrs** Obj, const Index& group)
         auto ref = make_item_ref(group.array, ItemKind::ARRAY);
         com_ptr<IDispatch> resolved;
         check(context.kernel->GetArrayAttrs(ref.address(), resolved.put()));
-        auto record = record_of<IArrayAttrs>(resolved);
+        auto record = model_item_of(resolved.as<IArrayAttrs>());
         // The type that receives the array is fetched between the array's two calls, where
         // the device description fetches it (context.h).
         auto type = type_of(Obj);
@@ -344,7 +334,7 @@ bstr copy_entry_text(const Context& context, std::u16string_view table, LONG val
     com_ptr<IDispatch> resolved;
     check(context.kernel->GetVarAttrs(ref.address(), resolved.put()));
     com_ptr<IDispatch> own;
-    check(record_of<IVarAttrs>(resolved)->get_VarAttrs(own.put()));
+    check(model_item_of(resolved.as<IVarAttrs>())->get_VarAttrs(own.put()));
     com_ptr<IVarType> type;
     check(own.as<IVarAttrs>()->get_Type(type.put()));
     com_ptr<IDispatch> found;

@@ -23,6 +23,7 @@
 
 #include "com/bstr.h"
 #include "recipes/context.h"
+#include "recipes/table.h"
 
 namespace zeb {
 
@@ -36,22 +37,6 @@ enum class ClassFlag : LONG {
     DYNAMIC = 9,
     DIAGNOSTIC = 10,
     LOCAL = 12,
-};
-
-// A short list kept inside the definition, in the order given.
-template <class T, std::size_t Capacity>
-class Few {
-public:
-    constexpr Few(std::convertible_to<T> auto... items) : m_items{static_cast<T>(items)...}, m_count(sizeof...(items))
-    {
-        static_assert(sizeof...(items) <= Capacity);
-    }
-    constexpr const T* begin() const { return m_items.data(); }
-    constexpr const T* end() const { return m_items.data() + m_count; }
-
-private:
-    std::array<T, Capacity> m_items{};
-    std::size_t m_count = 0;
 };
 
 // --- groups other than the type ---

@@ -35,7 +35,7 @@ public:
     ZEB_INIT_OPERATIONS(ZEB_INIT_OVERRIDE)
 #undef ZEB_INIT_OVERRIDE
 
-#define ZEB_COMPUTE_OVERRIDE(kind, code, I, attrs_class, init_operation, operation, list)                      \
+#define ZEB_COMPUTE_OVERRIDE(kind, code, I, attrs_class, operation, list)                                      \
     HRESULT STDMETHODCALLTYPE operation(IKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, I** Obj, \
                                         I** result) noexcept override                                          \
     {                                                                                                          \

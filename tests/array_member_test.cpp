@@ -50,23 +50,8 @@ TEST_F(ArrayMemberTest, AFoundVariableIsTheHostsOwnReferenceReachedStepByStep)
     ASSERT_EQ(resolve(digital_value, u_793_116, result), S_OK);
     EXPECT_EQ(result.get(), own_ref(u"Value_var0"));
     EXPECT_TRUE(host().diagnostics().empty());
-    EXPECT_EQ(host().log_texts(), (std::vector<std::string>{
-                                      "CoCreateInstance(ItemRef, IItemRef)",
-                                      R"(IItemRef.Init("dynamic_variables", 8))",
-                                      R"(IKernel.GetArrayAttrs(ItemRef("dynamic_variables", 8)))",
-                                      R"(QueryInterface(ArrayAttrs("dynamic_variables"), IArrayAttrs))",
-                                      "IArrayAttrs.get_ModelItem()",
-                                      "IModelItem.get_ArrayAttrs()",
-                                      R"(IKernel.GetArrayElement(ArrayAttrs("dynamic_variables"), I2:0))",
-                                      R"(QueryInterface(ModelItem("device_variable_0", 9), IModelItem))",
-                                      "IModelItem.get_CollectionAttrs()",
-                                      R"(IKernel.GetCollectionMember(CollectionAttrs("device_variable_0"), )"
-                                      R"(BSTR:"DIGITAL_VALUE"))",
-                                      R"(QueryInterface(ModelItem("Value_var0", 0), IModelItem))",
-                                      "IModelItem.get_ItemRef()",
-                                      R"(QueryInterface(ItemRef("Value_var0", 0), IItemRef))",
-                                      "IItemRef.get_Kind()",
-                                  }));
+    EXPECT_EQ(host().log_texts(),
+              joined({member_calls("dynamic_variables", "DIGITAL_VALUE", "Value_var0"), {"IItemRef.get_Kind()"}}));
     result = nullptr;
     EXPECT_NO_LEAKS(host(), before);
 }
@@ -158,8 +143,9 @@ TEST_F(ArrayMemberTest, AnIndexVariableIsReadAfterTheArrayAndPassedOnUnconverted
     auto log = host().log_texts();
     const auto model_item = std::find(log.begin(), log.end(), "IArrayAttrs.get_ModelItem()");
     ASSERT_NE(model_item, log.end());
-    EXPECT_EQ(std::vector<std::string>(model_item + 1, model_item + 8),
+    EXPECT_EQ(std::vector<std::string>(model_item + 1, model_item + 9),
               (std::vector<std::string>{
+                  R"(QueryInterface(ModelItem("dynamic_variables", 8), IModelItem))",
                   "CoCreateInstance(ItemRef, IItemRef)",
                   R"(IItemRef.Init("primary_variable_code", 0))",
                   R"(IKernel.GetVarAttrs(ItemRef("primary_variable_code", 0)))",

@@ -167,10 +167,9 @@ Log& trim_without_scale(Log& log, const Trim& trim, decltype(&dac_locals) state,
     return log.checked(process_abort).call(abort_run);
 }
 
-TEST(DacTrim, AMainRunTrimsAt4And20MilliampsAndEndsThroughLeaveFixedCurrentMode)
+// dac_trim answered by main_path(), up to the start of the abort method it ends through.
+Log dac_trim_main_run()
 {
-    MethodRun run(main_path());
-    EXPECT_EQ(run.run(u"dac_trim"), S_OK);
     Log expected;
     expected.start({3, 60, 60}, "dac_trim", "dac_trim")
         .localize(warning)
@@ -180,6 +179,14 @@ TEST(DacTrim, AMainRunTrimsAt4And20MilliampsAndEndsThroughLeaveFixedCurrentMode)
         .prompt(dac_locals(0, u"", 0, connect, u""), 1, ack(connect));
     set_up(expected);
     trim_without_scale(expected, dac_trim, dac_locals, 1).start({3, 60}, "dac_trim", "leave_fixed_current_mode");
+    return expected;
+}
+
+TEST(DacTrim, AMainRunTrimsAt4And20MilliampsAndEndsThroughLeaveFixedCurrentMode)
+{
+    MethodRun run(main_path());
+    EXPECT_EQ(run.run(u"dac_trim"), S_OK);
+    const Log expected = dac_trim_main_run();
     auto log = run.log();
     log.resize(std::min(log.size(), expected.lines.size()));
     EXPECT_LOG(log, expected.lines);
@@ -565,6 +572,81 @@ TEST(DacTrim, EveryUseResolvesTheLoopCurrentAnewAtItsOwnPosition)
         EXPECT_EQ(std::count(log.begin(), log.end(), R"(GetDevVarValue("Enter meter value", I2:0, "!Nothing!"))"), 2);
         EXPECT_EQ(std::count(log.begin(), log.end(), R"(AssignFloat("!Nothing!", 4))"), 2);
     }
+}
+
+// Element 0 of dynamic_variables reads as a collection, but its record hands out no
+// collection object: the loop current it stands for, with a reference of kind COLLECTION.
+void hold_element_without_collection_object(Session& s)
+{
+    registered_object<standin::ArrayAttrs>(s, u"dynamic_variables")
+        .hold_empty()
+        .hold_element(0, u"loop_current_var0", ItemKind::VARIABLE);
+    auto& ref = s.host.make<standin::ItemRef>();
+    ref.name = u"loop_current_var0";
+    ref.kind = static_cast<LONG>(ItemKind::COLLECTION);
+    registered_object<standin::VarAttrs>(s, u"loop_current_var0").item_ref = &ref;
+}
+
+// Such an element is no diagnostic: every use names "!Nothing!", the collection object is
+// neither queried nor asked for the member, and the run goes on to its end.
+TEST(DacTrim, AnElementWithoutCollectionObjectNamesNothingAndTheRunGoesOn)
+{
+    Script script = main_path();
+    script.ids = {{u"!Nothing!", loop_current_id}};  // so that the locals read as in the main run
+    MethodRun run(script, false);
+    hold_element_without_collection_object(*run.session);
+    EXPECT_EQ(run.run(u"dac_trim"), S_OK);
+    std::vector<std::string> expected = dac_trim_main_run().lines;
+    for (std::string& line : expected) {
+        for (auto at = line.find("\"loop_current_var0\""); at != std::string::npos;
+             at = line.find("\"loop_current_var0\"", at)) {
+            line.replace(at, std::string_view("\"loop_current_var0\"").size(), "\"!Nothing!\"");
+        }
+    }
+    auto log = run.log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), R"(AssignFloat("!Nothing!", 0))"), 1);  // leave_fixed_current_mode
+    log.resize(std::min(log.size(), expected.size()));
+    EXPECT_LOG(log, expected);
+    EXPECT_EQ(run.log().back(), abort_run);
+    EXPECT_TRUE(run.diagnostics().empty());
+    const auto calls = run.host().log_texts();
+    const auto first = std::find(calls.begin(), calls.end(), R"(IItemRef.Init("dynamic_variables", 8))");
+    ASSERT_NE(first, calls.end());
+    EXPECT_EQ(std::vector<std::string>(first, std::min(first + 10, calls.end())),
+              (std::vector<std::string>{
+                  R"(IItemRef.Init("dynamic_variables", 8))",
+                  R"(IKernel.GetArrayAttrs(ItemRef("dynamic_variables", 8)))",
+                  R"(QueryInterface(ArrayAttrs("dynamic_variables"), IArrayAttrs))",
+                  R"(IKernel.GetArrayElement(ArrayAttrs("dynamic_variables"), I2:0))",
+                  R"(QueryInterface(ModelItem("loop_current_var0", 0), IModelItem))",
+                  "IModelItem.get_ItemRef()",
+                  R"(QueryInterface(ItemRef("loop_current_var0", 9), IItemRef))",
+                  "IItemRef.get_Kind()",
+                  "IModelItem.get_CollectionAttrs()",
+                  R"(IMethodBuiltins.AssignFloat("!Nothing!", 4))",
+              }));
+    auto calls_of = [&](std::string_view op) {
+        return std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.starts_with(op); });
+    };
+    EXPECT_EQ(calls_of("IModelItem.get_CollectionAttrs("), calls_of("IKernel.GetArrayElement("));
+    EXPECT_EQ(calls_of("IKernel.GetCollectionMember("), 0);
+}
+
+// On that host every host operation of the run in turn: its code comes back unchanged,
+// nothing follows it, nothing leaks.
+TEST(DacTrim, AnElementWithoutCollectionObjectAtEveryHostOperation)
+{
+    Script script = main_path();
+    script.ids = {};
+    sweep_failures({
+        .prepare =
+            [](Session& s) {
+                EXPECT_EQ(s.init_all(), S_OK);
+                hold_element_without_collection_object(s);
+            },
+        .run = [](Session& s) { return s.execute(u"dac_trim"); },
+        .renew = [&](Session& s) { s.host.builtins().load(script); },
+    });
 }
 
 TEST(DacTrim, AMissingOrWrongMemberIsReportedAtTheMembersColumn)

@@ -43,30 +43,8 @@ constexpr std::u16string_view zero_again =
     u"Do you wish to zero the input and try again ?|fr|Voulez-vous mettre l'entr?e ? z?ro et recommencer ?|de|Soll "
     u"Null angelegt und neu versucht werden ?|kt|mouitido zerono nyuuryokuwo simasuka?";
 
-// --- the host: transmitter_variables[0] is device_variable_0 with its trim members ---
-
-void hold_trim_members(Session& session)
-{
-    registered_object<standin::ArrayAttrs>(session, u"transmitter_variables")
-        .hold_empty()
-        .hold_element(0, u"device_variable_0", ItemKind::COLLECTION);
-    // clang-format off
-    registered_object<standin::CollectionAttrs>(session, u"device_variable_0")
-        .hold_member(u"TRIM_POINT_SUPPORT",       u"TrimSupport_var0",    ItemKind::VARIABLE)
-        .hold_member(u"TRIM_POINT_UNITS",         u"Units_var0",          ItemKind::VARIABLE)
-        .hold_member(u"LOWER_TRIM_POINT",         u"LowerTrimPoint_var0", ItemKind::VARIABLE)
-        .hold_member(u"UPPER_TRIM_POINT",         u"UpperTrimPoint_var0", ItemKind::VARIABLE)
-        .hold_member(u"MINIMUM_LOWER_TRIM_POINT", u"MinimumLTP_var0",     ItemKind::VARIABLE)
-        .hold_member(u"MAXIMUM_LOWER_TRIM_POINT", u"MaximumLTP_var0",     ItemKind::VARIABLE)
-        .hold_member(u"MINIMUM_UPPER_TRIM_POINT", u"MinimumUTP_var0",     ItemKind::VARIABLE)
-        .hold_member(u"MAXIMUM_UPPER_TRIM_POINT", u"MaximumUTP_var0",     ItemKind::VARIABLE);
-    // clang-format on
-}
-
-// A run over the device description's arrays.
-struct TrimRun : MethodRun {
-    explicit TrimRun(Script answers) : MethodRun(std::move(answers)) { hold_trim_members(*session); }
-};
+// --- the host: MethodRun's arrays, where transmitter_variables[0] is device_variable_0 with its trim
+// members, and these ids and values ---
 
 const std::map<std::u16string, SHORT> variable_ids = {{u"Value_var0", 11}, {u"Units_var0", 12}};
 
@@ -148,11 +126,11 @@ Log& point_reads(Log& log, const char* present, const char* minimum, const char*
 
 TEST(DeviceVariableTrim, BothTrimPointsWithTrimWarningBetweenThem)
 {
-    TrimRun run({.choices = {0, 0, 1},
-                 .entries = {0, 0.25f, 9.75f},
-                 .response_codes = {{81, {0}}, {80, {0, 0, 0}}, {82, {0, 0}}},
-                 .values = device_values(3),
-                 .ids = variable_ids});
+    MethodRun run({.choices = {0, 0, 1},
+                   .entries = {0, 0.25f, 9.75f},
+                   .response_codes = {{81, {0}}, {80, {0, 0, 0}}, {82, {0, 0}}},
+                   .values = device_values(3),
+                   .ids = variable_ids});
     EXPECT_EQ(run.run(u"device_variable_trim"), S_OK);
     DvtState s;
     Log expected;
@@ -448,11 +426,11 @@ TEST(DeviceVariableTrim, EachAnswerOfTheDeviceAndTheUser)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        TrimRun run({.choices = c.choices,
-                     .entries = std::vector<FLOAT>(9, 0.0f),  // the index variable chosen is 0 each time
-                     .response_codes = {{81, c.codes81}, {80, c.codes80}, {82, c.codes82}},
-                     .values = device_values(c.support),
-                     .ids = variable_ids});
+        MethodRun run({.choices = c.choices,
+                       .entries = std::vector<FLOAT>(9, 0.0f),  // the index variable chosen is 0 each time
+                       .response_codes = {{81, c.codes81}, {80, c.codes80}, {82, c.codes82}},
+                       .values = device_values(c.support),
+                       .ids = variable_ids});
         EXPECT_EQ(run.run(u"device_variable_trim"), S_OK);
         const auto seen = course(run.log());
         EXPECT_LOG(course_from(seen, choose), c.course);
@@ -483,12 +461,12 @@ TEST(DeviceVariableTrim, AnAbortAtEachPromptAndCommandRunsTheListOfThatPoint)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("abort at ") + c.abort.builtin + " " + std::to_string(c.abort.nth));
-        TrimRun run({.choices = {0, 0, 1},
-                     .entries = {0, 0.25f, 9.75f},
-                     .response_codes = {{81, {0}}, {80, {0, 0, 0}}, {82, {0, 0}}},
-                     .aborts = {{c.abort.builtin, c.abort.nth}},
-                     .values = device_values(3),
-                     .ids = variable_ids});
+        MethodRun run({.choices = {0, 0, 1},
+                       .entries = {0, 0.25f, 9.75f},
+                       .response_codes = {{81, {0}}, {80, {0, 0, 0}}, {82, {0, 0}}},
+                       .aborts = {{c.abort.builtin, c.abort.nth}},
+                       .values = device_values(3),
+                       .ids = variable_ids});
         EXPECT_EQ(run.run(u"device_variable_trim"), S_OK);
         const auto seen = course(run.log());
         const auto handling = std::find(seen.begin(), seen.end(), abort_run);
@@ -500,12 +478,12 @@ TEST(DeviceVariableTrim, AnAbortAtEachPromptAndCommandRunsTheListOfThatPoint)
 
 TEST(DeviceVariableTrim, RunAsAnAbortMethodTheFailuresGoOn)
 {
-    TrimRun run({.choices = {1},
-                 .entries = {0, 0, 1},
-                 .response_codes = {{81, {5, 0}}, {80, {32, 0, 0}}, {82, {7, 0}}},
-                 .aborted = true,
-                 .values = device_values(1),
-                 .ids = variable_ids});
+    MethodRun run({.choices = {1},
+                   .entries = {0, 0, 1},
+                   .response_codes = {{81, {5, 0}}, {80, {32, 0, 0}}, {82, {7, 0}}},
+                   .aborted = true,
+                   .values = device_values(1),
+                   .ids = variable_ids});
     EXPECT_EQ(run.run(u"device_variable_trim", true), S_OK);
     const auto seen = course(run.log());
     const auto lower_reads = std::vector<std::string>{index_read,
@@ -598,11 +576,11 @@ const std::string reset_ask = "SelectFromList(" + q(reset_question) + ", " + ids
 
 TEST(DeviceVariableTrimReset, YesResetsTheTrimAndReadsThePointsAgainWithoutAnAbortMethod)
 {
-    TrimRun run({.choices = {0},
-                 .entries = {0},
-                 .response_codes = {{80, {0, 0}}, {83, {0}}},
-                 .values = device_values(3),
-                 .ids = variable_ids});
+    MethodRun run({.choices = {0},
+                   .entries = {0},
+                   .response_codes = {{80, {0, 0}}, {83, {0}}},
+                   .values = device_values(3),
+                   .ids = variable_ids});
     EXPECT_EQ(run.run(u"device_variable_trim_reset"), S_OK);
     ResetState s;
     Log expected;
@@ -675,11 +653,11 @@ TEST(DeviceVariableTrimReset, EachAnswerOfTheDeviceAndTheUser)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        TrimRun run({.choices = {c.choice},
-                     .entries = {0},
-                     .response_codes = {{80, c.codes80}, {83, c.codes83}},
-                     .values = device_values(3),
-                     .ids = variable_ids});
+        MethodRun run({.choices = {c.choice},
+                       .entries = {0},
+                       .response_codes = {{80, c.codes80}, {83, c.codes83}},
+                       .values = device_values(3),
+                       .ids = variable_ids});
         EXPECT_EQ(run.run(u"device_variable_trim_reset"), S_OK);
         const auto seen = course(run.log());
         EXPECT_LOG(course_from(seen, choose), c.course);
@@ -693,12 +671,12 @@ TEST(DeviceVariableTrimReset, AnAbortAtEachPromptAndCommandRunsReturnToNormalAft
                             {"VarId", 1},       {"SelectFromList", 1}, {"Send", 2},           {"Send", 3}};
     for (const auto& abort : aborts) {
         SCOPED_TRACE("abort at " + abort.builtin + " " + std::to_string(abort.nth));
-        TrimRun run({.choices = {0},
-                     .entries = {0},
-                     .response_codes = {{80, {0, 0}}, {83, {0}}},
-                     .aborts = {abort},
-                     .values = device_values(3),
-                     .ids = variable_ids});
+        MethodRun run({.choices = {0},
+                       .entries = {0},
+                       .response_codes = {{80, {0, 0}}, {83, {0}}},
+                       .aborts = {abort},
+                       .values = device_values(3),
+                       .ids = variable_ids});
         EXPECT_EQ(run.run(u"device_variable_trim_reset"), S_OK);
         const auto seen = course(run.log());
         const auto handling = std::find(seen.begin(), seen.end(), abort_run);
@@ -712,12 +690,12 @@ TEST(DeviceVariableTrimReset, AnAbortAtEachPromptAndCommandRunsReturnToNormalAft
 
 TEST(DeviceVariableTrimReset, RunAsAnAbortMethodTheFailedCommandsGoOn)
 {
-    TrimRun run({.choices = {0},
-                 .entries = {0},
-                 .response_codes = {{80, {17, 0}}, {83, {7}}},
-                 .aborted = true,
-                 .values = device_values(3),
-                 .ids = variable_ids});
+    MethodRun run({.choices = {0},
+                   .entries = {0},
+                   .response_codes = {{80, {17, 0}}, {83, {7}}},
+                   .aborted = true,
+                   .values = device_values(3),
+                   .ids = variable_ids});
     EXPECT_EQ(run.run(u"device_variable_trim_reset", true), S_OK);
     EXPECT_LOG(course_from(course(run.log()), choose),
                (std::vector<std::string>{choose, send(80), shown(80, 17), notice, process_abort, index_read,

@@ -85,34 +85,13 @@ TEST(MenuRecipe, AResolvedItemMakesTheArraysItemRefAndHandsOnTheMembersOwn)
 {
     auto session = make_session();
     ASSERT_EQ(build(*session, u"Dyn_Var_Units_Menu"), S_OK);
-    EXPECT_EQ(session->host.log_texts(), (std::vector<std::string>{
-                                             R"(IMenuAttrs.put_Label("Output Var Units"))",
-                                             "CoCreateInstance(MenuItemList, IMenuItemList)",
-                                             "IMenuAttrs.putref_Items(MenuItemList)",
-                                             "CoCreateInstance(MenuItem, IMenuItem)",
-                                             "CoCreateInstance(ItemRef, IItemRef)",
-                                             R"(IItemRef.Init("dynamic_variables", 8))",
-                                             R"(IKernel.GetArrayAttrs(ItemRef("dynamic_variables", 8)))",
-                                             R"(QueryInterface(ArrayAttrs("dynamic_variables"), IArrayAttrs))",
-                                             "IArrayAttrs.get_ModelItem()",
-                                             "IModelItem.get_ArrayAttrs()",
-                                             R"(IKernel.GetArrayElement(ArrayAttrs("dynamic_variables"), I2:0))",
-                                             R"(QueryInterface(ModelItem("device_variable_0", 9), IModelItem))",
-                                             "IModelItem.get_CollectionAttrs()",
-                                             R"(IKernel.GetCollectionMember(CollectionAttrs("device_variable_0"), )"
-                                             R"(BSTR:"DIGITAL_UNITS"))",
-                                             R"(QueryInterface(ModelItem("Units_var0", 0), IModelItem))",
-                                             "IModelItem.get_ItemRef()",
-                                             R"(QueryInterface(ItemRef("Units_var0", 0), IItemRef))",
-                                             "IItemRef.get_Kind()",
-                                             "IItemRef.get_Kind()",
-                                             "IItemRef.get_Kind()",
-                                             "IItemRef.get_Kind()",
-                                             R"(IMenuItem.putref_Reference(ItemRef("Units_var0", 0)))",
-                                             "IMenuItem.put_Qualifier(0, True)",
-                                             "IMenuAttrs.get_Items()",
-                                             "IMenuItemList.Add(MenuItem, 0, 0)",
-                                         }));
+    EXPECT_EQ(session->host.log_texts(),
+              joined({{R"(IMenuAttrs.put_Label("Output Var Units"))", "CoCreateInstance(MenuItemList, IMenuItemList)",
+                       "IMenuAttrs.putref_Items(MenuItemList)", "CoCreateInstance(MenuItem, IMenuItem)"},
+                      member_calls("dynamic_variables", "DIGITAL_UNITS", "Units_var0"),
+                      {"IItemRef.get_Kind()", "IItemRef.get_Kind()", "IItemRef.get_Kind()", "IItemRef.get_Kind()",
+                       R"(IMenuItem.putref_Reference(ItemRef("Units_var0", 0)))", "IMenuItem.put_Qualifier(0, True)",
+                       "IMenuAttrs.get_Items()", "IMenuItemList.Add(MenuItem, 0, 0)"}}));
     const auto& item = *registered_object<MenuAttrs>(*session, u"Dyn_Var_Units_Menu").items->entries.at(0);
     EXPECT_EQ(item.reference, own_ref(*session, u"Units_var0"));
 }

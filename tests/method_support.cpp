@@ -110,15 +110,6 @@ std::string common_diagnostic(int line, int column, std::string_view text)
     return R"(C:\\Brenvistor_v4\\import\\Brenvistor_COMMON7_rev1.DDL)" + std::string(position) + std::string(text);
 }
 
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> out;
-    for (const auto& part : parts) {
-        out.insert(out.end(), part.begin(), part.end());
-    }
-    return out;
-}
-
 std::vector<std::string> abort_methods_run(const std::vector<std::string>& log)
 {
     std::vector<std::string> names;

@@ -108,9 +108,6 @@ public:
 // (hand-overs, abort checks, localizing, local strings).
 std::vector<std::string> course(const std::vector<std::string>& log);
 
-// Pieces of an expected course, one after the other.
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts);
-
 // The abort methods that a run's abort handling ran, in order, from its log or course.
 std::vector<std::string> abort_methods_run(const std::vector<std::string>& log);
 

@@ -47,6 +47,13 @@ std::vector<std::string> plain(const std::string& variable)
     return {"CoCreateInstance(ItemRef, IItemRef)", "IItemRef.Init(\"" + variable + "\", 0)"};
 }
 
+// The calls of dynamic_variables[0].MEMBER resolved to `variable` and accepted as one,
+// its kind read once.
+std::vector<std::string> resolved(const std::string& member, const std::string& variable)
+{
+    return joined({member_calls("dynamic_variables", member, variable), {"IItemRef.get_Kind()"}});
+}
+
 TEST(UnitRelation, TheUnitVariableFirstThenItsElevenDependentsAppended)
 {
     auto session = make_session();
@@ -76,6 +83,7 @@ TEST(UnitRelation, TheUnitVariableFirstThenItsElevenDependentsAppended)
 TEST(UnitRelation, PvUnitRelationResolvesItsUnitAndFourDependents)
 {
     auto session = make_session();
+    const auto before = session->host.snapshot();
     ASSERT_EQ(build(*session, u"pvUnitRelation"), S_OK);
     const auto& relation = registered_object<standin::UnitSpecifier>(*session, u"pvUnitRelation");
     // The unit variable is the member's own reference, asked for a second time.
@@ -85,12 +93,36 @@ TEST(UnitRelation, PvUnitRelationResolvesItsUnitAndFourDependents)
                                         "lowerRange_value"}));
     EXPECT_EQ(relation.dependents->entries.at(0), session->find(u"Value_var0")->item_ref);
     const auto log = session->host.log_texts();
+    // A resolved dependent goes to its list queried for IItemRef right before the Add; the
+    // unit variable and the plain dependents go as they are.
+    auto resolved_dependent = [](const std::string& member, const std::string& variable) {
+        return joined({resolved(member, variable),
+                       {"IUnitSpecifier.get_Dependents()", "QueryInterface(ItemRef(\"" + variable + "\", 0), IItemRef)",
+                        "IRelationRefList.Add(ItemRef(\"" + variable + "\", 0))"}});
+    };
+    auto plain_dependent = [](const std::string& variable) {
+        return joined({plain(variable),
+                       {"IUnitSpecifier.get_Dependents()", "IRelationRefList.Add(ItemRef(\"" + variable + "\", 0))"}});
+    };
+    EXPECT_EQ(log, joined({
+                       resolved("DIGITAL_UNITS", "Units_var0"),
+                       {"IModelItem.get_ItemRef()", R"(IUnitSpecifier.putref_UnitVar(ItemRef("Units_var0", 0)))",
+                        "CoCreateInstance(RelationRefList, IRelationRefList)",
+                        "IUnitSpecifier.putref_Dependents(RelationRefList)"},
+                       resolved_dependent("DIGITAL_VALUE", "Value_var0"),
+                       resolved_dependent("UPPER_SENSOR_LIMIT", "USL_var0"),
+                       resolved_dependent("LOWER_SENSOR_LIMIT", "LSL_var0"),
+                       resolved_dependent("MINIMUM_SPAN", "MinimumSpan_var0"),
+                       plain_dependent("upperRange_value"),
+                       plain_dependent("lowerRange_value"),
+                   }));
     const auto put = std::find(log.begin(), log.end(), R"(IUnitSpecifier.putref_UnitVar(ItemRef("Units_var0", 0)))");
     ASSERT_NE(put, log.end());
     EXPECT_EQ(*(put - 1), "IModelItem.get_ItemRef()");
     EXPECT_EQ(*(put - 2), "IItemRef.get_Kind()");  // read once
     EXPECT_EQ(count(log, "IItemRef.get_Kind()"), 5u);
     EXPECT_TRUE(session->host.diagnostics().empty());
+    EXPECT_NO_LEAKS(session->host, before);
 }
 
 TEST(UnitRelation, WithoutElementZeroNoUnitVariableAndOnlyThePlainDependents)
@@ -112,20 +144,25 @@ TEST(UnitRelation, WithoutElementZeroNoUnitVariableAndOnlyThePlainDependents)
 TEST(RefreshRelation, DependentsPutAndFilledBeforeTheSources)
 {
     auto session = make_session();
+    const auto before = session->host.snapshot();
     ASSERT_EQ(build(*session, u"serial_num"), S_OK);
-    const auto log = session->host.log_texts();
-    EXPECT_EQ(log.front(), "CoCreateInstance(RelationRefList, IRelationRefList)");
-    EXPECT_EQ(log.at(1), "IRefreshSpecifier.putref_Dependents(RelationRefList)");
-    const std::vector<std::string> tail(log.end() - 7, log.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{
-                        R"(IRelationRefList.Add(ItemRef("SerialNumber_var0", 0)))",
-                        "CoCreateInstance(RelationRefList, IRelationRefList)",
-                        "IRefreshSpecifier.putref_Sources(RelationRefList)",
-                        "CoCreateInstance(ItemRef, IItemRef)",
-                        R"(IItemRef.Init("primary_variable_code", 0))",
-                        "IRefreshSpecifier.get_Sources()",
-                        R"(IRelationRefList.Add(ItemRef("primary_variable_code", 0)))",
-                    }));
+    // The resolved dependent goes to its list queried for IItemRef right before the Add;
+    // the plain source as it was made.
+    EXPECT_EQ(session->host.log_texts(),
+              joined({
+                  {"CoCreateInstance(RelationRefList, IRelationRefList)",
+                   "IRefreshSpecifier.putref_Dependents(RelationRefList)"},
+                  resolved("SENSOR_SERIAL_NUMBER", "SerialNumber_var0"),
+                  {"IRefreshSpecifier.get_Dependents()", R"(QueryInterface(ItemRef("SerialNumber_var0", 0), IItemRef))",
+                   R"(IRelationRefList.Add(ItemRef("SerialNumber_var0", 0)))",
+                   "CoCreateInstance(RelationRefList, IRelationRefList)",
+                   "IRefreshSpecifier.putref_Sources(RelationRefList)"},
+                  plain("primary_variable_code"),
+                  {"IRefreshSpecifier.get_Sources()", R"(IRelationRefList.Add(ItemRef("primary_variable_code", 0)))"},
+              }));
+    const auto& relation = registered_object<standin::RefreshSpecifier>(*session, u"serial_num");
+    EXPECT_EQ(relation.dependents->entries.at(0), session->find(u"SerialNumber_var0")->item_ref);
+    EXPECT_NO_LEAKS(session->host, before);
 }
 
 TEST(WriteAsOneRelation, UpperThenLowerRangeValueAppended)
@@ -139,6 +176,7 @@ TEST(WriteAsOneRelation, UpperThenLowerRangeValueAppended)
         expected.insert(expected.end(), calls.begin(), calls.end());
         expected.insert(expected.end(),
                         {"CoCreateInstance(WriteAsOneItem, IWriteAsOneItem)",
+                         "QueryInterface(ItemRef(\"" + variable + "\", 0), IItemRef)",
                          "IWriteAsOneItem.putref_Reference(ItemRef(\"" + variable + "\", 0))",
                          "IWriteAsOneSpecifier.get_Items()", "IWriteAsOneItemList.Add(WriteAsOneItem, 0, 0)"});
     }
@@ -160,6 +198,20 @@ TEST(EditDisplay, ListsFilledFromTheFrontEndInDdOrder)
     EXPECT_EQ(count(log, "IEditDisplayItemList.Add(EditDisplayItem, 1, 0)"), 4u);
     const auto edit = std::find(log.begin(), log.end(), "IEditDisplayAttrs.putref_EditItems(EditDisplayItemList)");
     ASSERT_NE(edit, log.end());
+    // The shown items, the last first: each member resolved, its kind read once, and its
+    // own reference handed on as returned.
+    auto shown_item = [](const std::string& member, const std::string& variable) {
+        return joined({resolved(member, variable),
+                       {"CoCreateInstance(EditDisplayItem, IEditDisplayItem)",
+                        "IEditDisplayItem.putref_Reference(ItemRef(\"" + variable + "\", 0))",
+                        "IEditDisplayAttrs.get_DisplayItems()", "IEditDisplayItemList.Add(EditDisplayItem, 1, 0)"}});
+    };
+    EXPECT_EQ(std::vector<std::string>(log.begin() + 1, edit - 1),
+              joined({{"CoCreateInstance(EditDisplayItemList, IEditDisplayItemList)",
+                       "IEditDisplayAttrs.putref_DisplayItems(EditDisplayItemList)"},
+                      shown_item("LOWER_SENSOR_LIMIT", "LSL_var0"),
+                      shown_item("UPPER_SENSOR_LIMIT", "USL_var0")}));
+    EXPECT_EQ(*(edit - 1), "CoCreateInstance(EditDisplayItemList, IEditDisplayItemList)");
     EXPECT_EQ(
         std::vector<std::string>(edit + 1, log.end()),
         (std::vector<std::string>{
@@ -221,6 +273,57 @@ TEST(Arrays, EachArraysHelpAndOneElement)
         ASSERT_EQ(build(*session, name), S_OK);
         EXPECT_EQ(count(session->host.log_texts(), "IKernel."), 0u);
         EXPECT_EQ(count(session->host.log_texts(), "IComponentModel."), 0u);
+    }
+}
+
+// Each array call by call: the element named by an ItemRef goes on queried for IItemRef;
+// the element of dynamic_variables is what element 0 of transmitter_variables stands
+// for, its own reference as returned.
+TEST(Arrays, EachArrayCallByCall)
+{
+    struct Case {
+        const char16_t* array;
+        bool help;  // put first, checked above
+        std::vector<std::string> reference;
+        const char* description;
+    };
+    const Case cases[] = {
+        {u"transmitter_variables",
+         true,
+         {"CoCreateInstance(ItemRef, IItemRef)", R"(IItemRef.Init("device_variable_0", 9))",
+          R"(QueryInterface(ItemRef("device_variable_0", 9), IItemRef))",
+          R"(IArrayElement.putref_Reference(ItemRef("device_variable_0", 9)))"},
+         "Level"},
+        {u"trimDeviceVariables",
+         false,
+         {"CoCreateInstance(ItemRef, IItemRef)", R"(IItemRef.Init("device_variable_0", 9))",
+          R"(QueryInterface(ItemRef("device_variable_0", 9), IItemRef))",
+          R"(IArrayElement.putref_Reference(ItemRef("device_variable_0", 9)))"},
+         "Level"},
+        {u"dynamic_variables", true,
+         joined({element_calls("transmitter_variables", "device_variable_0"),
+                 {"IModelItem.get_ItemRef()", R"(IArrayElement.putref_Reference(ItemRef("device_variable_0", 9)))"}}),
+         "PV|fr|VP|de|PV|kt|.b.PV.e."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(to_utf8(c.array));
+        auto session = make_session();
+        const auto before = session->host.snapshot();
+        ASSERT_EQ(build(*session, c.array), S_OK);
+        auto log = session->host.log_texts();
+        if (c.help) {
+            ASSERT_FALSE(log.empty());
+            EXPECT_TRUE(log.front().starts_with("IArrayAttrs.put_Help("));
+            log.erase(log.begin());
+        }
+        EXPECT_EQ(log, joined({{"CoCreateInstance(ArrayElementList, IArrayElementList)",
+                                "IArrayAttrs.putref_Elements(ArrayElementList)",
+                                "CoCreateInstance(ArrayElement, IArrayElement)", "IArrayElement.put_Index(0)"},
+                               c.reference,
+                               {"IArrayElement.put_Description(\"" + std::string(c.description) + "\")",
+                                "IArrayElement.put_Help(\"\")", "IArrayAttrs.get_Elements()",
+                                "IArrayElementList.Add(ArrayElement, 0, 0)"}}));
+        EXPECT_NO_LEAKS(session->host, before);
     }
 }
 
@@ -288,7 +391,7 @@ TEST(Collection, ThirtyMembersWithTheirVariablesDescriptionsAndHelps)
     const auto log = session->host.log_texts();
     EXPECT_EQ(count(log, "ICollectionMember.put_Description("), 30u);
     EXPECT_EQ(count(log, "ICollectionMember.put_Help("), 30u);
-    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 13),
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 14),
               (std::vector<std::string>{
                   R"(ICollectionAttrs.put_Label("Level"))",
                   "CoCreateInstance(CollectionMemberList, ICollectionMemberList)",
@@ -297,14 +400,15 @@ TEST(Collection, ThirtyMembersWithTheirVariablesDescriptionsAndHelps)
                   R"(ICollectionMember.put_Name("DIGITAL_VALUE"))",
                   "CoCreateInstance(ItemRef, IItemRef)",
                   R"(IItemRef.Init("Value_var0", 0))",
+                  R"(QueryInterface(ItemRef("Value_var0", 0), IItemRef))",
                   R"(ICollectionMember.putref_Reference(ItemRef("Value_var0", 0)))",
                   R"(ICollectionMember.put_Description(""))",
-                  log.at(9),  // the help, checked above
+                  log.at(10),  // the help, checked above
                   "ICollectionAttrs.get_Members()",
                   "ICollectionMemberList.Add(CollectionMember)",
                   "CoCreateInstance(CollectionMember, ICollectionMember)",
               }));
-    EXPECT_TRUE(log.at(9).starts_with("ICollectionMember.put_Help(\"Field Device Variable Value- "));
+    EXPECT_TRUE(log.at(10).starts_with("ICollectionMember.put_Help(\"Field Device Variable Value- "));
 }
 
 TEST(CollectionSweep, FailuresAtEveryOperation)
@@ -329,8 +433,8 @@ TEST(CollectionSweep, FailuresAtEveryOperation)
             EXPECT_EQ(collection.members->entries.size(), count(done, "ICollectionMemberList.Add("));
         }
     };
-    // The label and the list, then nine operations per member.
-    EXPECT_EQ(sweep_failures(sweep), 3 + 30 * 9);
+    // The label and the list, then ten operations per member.
+    EXPECT_EQ(sweep_failures(sweep), 3 + 30 * 10);
 }
 
 // The whole device as the demo host dumps it: with the arrays and the collection the

@@ -126,6 +126,45 @@ void expect_written_before(const standin::VarAttrs& var, const std::vector<std::
     EXPECT_EQ(var.type->bits.size(), bits);
 }
 
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> out;
+    for (const auto& part : parts) {
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+std::vector<std::string> element_calls(const std::string& array, const std::string& element)
+{
+    const std::string name = standin::quote_text(to_utf16(array));
+    return {
+        "CoCreateInstance(ItemRef, IItemRef)",
+        "IItemRef.Init(" + name + ", 8)",
+        "IKernel.GetArrayAttrs(ItemRef(" + name + ", 8))",
+        "QueryInterface(ArrayAttrs(" + name + "), IArrayAttrs)",
+        "IArrayAttrs.get_ModelItem()",
+        "QueryInterface(ModelItem(" + name + ", 8), IModelItem)",
+        "IModelItem.get_ArrayAttrs()",
+        "IKernel.GetArrayElement(ArrayAttrs(" + name + "), I2:0)",
+        "QueryInterface(ModelItem(" + standin::quote_text(to_utf16(element)) + ", 9), IModelItem)",
+    };
+}
+
+std::vector<std::string> member_calls(const std::string& array, const std::string& member, const std::string& variable)
+{
+    const std::string name = standin::quote_text(to_utf16(variable));
+    return joined({element_calls(array, "device_variable_0"),
+                   {
+                       "IModelItem.get_CollectionAttrs()",
+                       R"(IKernel.GetCollectionMember(CollectionAttrs("device_variable_0"), BSTR:)" +
+                           standin::quote_text(to_utf16(member)) + ")",
+                       "QueryInterface(ModelItem(" + name + ", 0), IModelItem)",
+                       "IModelItem.get_ItemRef()",
+                       "QueryInterface(ItemRef(" + name + ", 0), IItemRef)",
+                   }});
+}
+
 standin::CollectionAttrs& hold_device_variable_0(Session& session)
 {
     registered_object<standin::ArrayAttrs>(session, u"dynamic_variables")

@@ -85,6 +85,21 @@ std::vector<std::string> posted(const Host& host);
 // variable 0. Gives the collection, so that a test can hold other members.
 standin::CollectionAttrs& hold_device_variable_0(Session& session);
 
+// Pieces of an expected call sequence, one after the other.
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts);
+
+// The calls that find element 0 of `array` while an item is built: the array through a
+// new ItemRef, its model item, the array object again as returned, the element, which
+// stands for the collection `element`. Every object the host hands out as a plain object
+// is queried for the interface the next step calls.
+std::vector<std::string> element_calls(const std::string& array, const std::string& element);
+
+// The calls that find `member` of device_variable_0, for which element 0 of `array`
+// stands: the element, its collection object passed on as returned, the member, which
+// stands for the variable `variable`, and its own reference, queried for IItemRef. The
+// reads of its kind are the place's own.
+std::vector<std::string> member_calls(const std::string& array, const std::string& member, const std::string& variable);
+
 // Whether the catalogue holds an item of that name and kind.
 bool in_catalogue(std::u16string_view name, ItemKind kind);
 

@@ -303,6 +303,31 @@ TEST_F(UniversalCommandsTest, UnresolvedMembers)
     }
 }
 
+// The first item command 1 builds, its last reply item dynamic_variables[0].DIGITAL_VALUE,
+// call by call: every object the host hands out as a plain object is queried for the
+// interface the next step calls, the array's model item included; the two sub-objects
+// passed to Kernel (the array object, the element's collection) go on as returned.
+TEST_F(UniversalCommandsTest, AMemberItemQueriesEachPlainResultForTheInterfaceItCallsNext)
+{
+    hold_device_variable_0(*session);
+    const auto before = host().snapshot();
+    ASSERT_EQ(build(u"read_pv"), S_OK);
+    const auto log = host().log_texts();
+    const auto reply = std::find(log.begin(), log.end(), "ITransaction.putref_Reply(DataItemList)");
+    ASSERT_NE(reply, log.end());
+    const std::vector<std::string> expected =
+        joined({{"CoCreateInstance(DataItem, IDataItem)", "IDataItem.put_Kind(1)"},
+                member_calls("dynamic_variables", "DIGITAL_VALUE", "Value_var0"),
+                {"IItemRef.get_Kind()", R"(IDataItem.putref_Reference(ItemRef("Value_var0", 0)))",
+                 "IDataItem.put_Mask(0)", "ITransaction.get_Reply()", "IDataItemList.Add(DataItem, 1, 0)"}});
+    EXPECT_EQ(std::vector<std::string>(reply + 1, std::min(reply + 1 + static_cast<long>(expected.size()), log.end())),
+              expected);
+    // Three member items, each resolved from the start with the same queries.
+    EXPECT_EQ(count(log, R"(QueryInterface(ModelItem("dynamic_variables", 8), IModelItem))"), 3u);
+    EXPECT_TRUE(host().diagnostics().empty());
+    EXPECT_NO_LEAKS(host(), before);
+}
+
 // The element's collection object goes on to the member lookup as the host returned
 // it, nothing included; the member that comes back as nothing is not found.
 TEST_F(UniversalCommandsTest, AnElementWithoutCollectionIsAskedForTheMemberAndTheBuildGoesOn)

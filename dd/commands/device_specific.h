@@ -33,7 +33,7 @@ inline constexpr Command CmdAttrs_enter_progarmming_mode{
     .codes = enter_progarmming_mode_response_codes,
 };
 
-// --- 131: read one parameter; the reply has the status word in the first ten only ---
+// --- 131: read one parameter; only the replies of transactions 0, 3 to 5 and 7 to 10 carry the status word ---
 
 inline constexpr Transaction read_parameter_transactions[] = {
     { 0, {constant( 0)}, {reply_code, reply_status, ff, ff, status_word, ff, ff, ff, var(u"p00")}},
